@@ -1,0 +1,18 @@
+# Every dependency is a Debian package; tools/bootstrap.sh installs them.
+find_package(PkgConfig REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(fmt REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(glm REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(Threads REQUIRED)
+pkg_check_modules(NETTLE REQUIRED IMPORTED_TARGET nettle)
+# Not "BULLET": CMake's FindBullet uses that prefix too.
+pkg_check_modules(BT REQUIRED IMPORTED_TARGET bullet)
+if(BUSYARD_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(BUSYARD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

@@ -1,0 +1,119 @@
+// The world: one frame loop over scenes, time, input, physics, coroutines and tweens.
+//
+// One frame (Step), in order:
+//   1. time      clamp the real delta, scale it, count the frame
+//   2. input     apply queued pointer events
+//   3. physics   move colliders to their nodes, send trigger-begin notices
+//   4. Update    Start for behaviours that have not started, then Update of every running behaviour
+//   5. coroutines resumed whose waits are met (game and real seconds, next frame, until)
+//   6. tweens    and delayed calls, game time and real time
+//   7. LateUpdate
+//   8. render    when a renderer is attached
+//   9. end-of-frame coroutines
+//  10. destroys  queued this frame, then a due scene switch
+// Inputs: the real delta and injected input. Output: the new state of every active node.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Time.h"
+#include "platform/coroutine/CoroutineScheduler.h"
+#include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/tween/TweenEngine.h"
+
+namespace Engine {
+
+class Renderer;
+
+struct ScreenSize {
+    int width = 540;
+    int height = 960;
+};
+
+// Seconds spent in each phase of the last frame, for benchmarks and the debug overlay.
+struct FrameProfile {
+    enum Phase { Input, Physics, Update, Coroutines, Tweens, LateUpdate, Render, EndOfFrame, Destroy, Count };
+    std::array<double, Count> seconds{};
+    double Total() const;
+};
+
+struct WorldDef {
+    unsigned long long seed = 0x5eed;     // seeds the shared random generator
+    const char* firstSceneName = "Boot";  // the scene that exists before any load
+};
+
+class World {
+public:
+    explicit World(const WorldDef& def = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world of this process (the latest one constructed and not yet destroyed).
+    static World& Current();
+    static bool HasCurrent();
+
+    // Runs one frame that took `realDelta` seconds of wall time.
+    void Step(float realDelta);
+
+    Node* CreateNode(std::string name, Node* parent = nullptr);
+    void Destroy(Node* node);
+    void Destroy(Behaviour* behaviour);
+    void DontDestroyOnLoad(Node* node);
+
+    // The first behaviour of type T in the loaded scenes (persistent first), or null.
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+
+    int RunningBehaviourCount() const { return static_cast<int>(running.size()) - runningTombstones; }
+
+    TimeState time;
+    InputState input;
+    ScreenSize screen;
+    CoroutineScheduler coroutines;
+    TweenEngine tweens;
+    PhysicsWorld physics;
+    SceneManager scenes{*this};
+    Renderer* renderer = nullptr;
+    FrameProfile profile;
+
+private:
+    friend class Node;
+    friend class Behaviour;
+    friend class SceneManager;
+
+    // Lifecycle plumbing for nodes and behaviours.
+    void Activate(Behaviour& b);
+    void Deactivate(Behaviour& b, bool stopCoroutines);
+    void DestroyNow(Node& node);
+    void DestroyNow(Behaviour& b);
+    void RunStarts();
+    void RunUpdates(bool late);
+    void CompactRunning();
+    void ProcessDestroys();
+
+    std::vector<Behaviour*> running;       // enabled behaviours on active nodes; null marks a tombstone
+    int runningTombstones = 0;
+    std::vector<Handle<Behaviour>> pendingStarts;
+    std::vector<Handle<Node>> destroyNodes;
+    std::vector<Handle<Behaviour>> destroyBehaviours;
+    World* previous = nullptr;
+};
+
+template <class T>
+T* World::FindObjectOfType(bool includeInactive) const {
+    for (const Scene* scene : {scenes.persistent.get(), scenes.active.get()}) {
+        if (!scene) continue;
+        for (const auto& root : scene->RootNodes())
+            if (T* t = root->GetComponentInChildren<T>(includeInactive)) return t;
+    }
+    return nullptr;
+}
+
+}  // namespace Engine

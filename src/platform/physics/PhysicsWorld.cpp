@@ -1,0 +1,7 @@
+#include "platform/physics/PhysicsWorld.h"
+
+namespace Engine {
+
+void PhysicsWorld::Sync() {}
+
+}  // namespace Engine

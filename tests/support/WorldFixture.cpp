@@ -1,0 +1,13 @@
+#include "support/WorldFixture.h"
+
+void WorldFixture::Step(int frames) {
+    for (int i = 0; i < frames; ++i) world.Step(kDelta);
+}
+
+bool WorldFixture::StepUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        world.Step(kDelta);
+    }
+    return done();
+}

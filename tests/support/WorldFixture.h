@@ -1,0 +1,20 @@
+// A test fixture with a fresh world stepped at the headless fixed delta.
+#pragma once
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/World.h"
+
+class WorldFixture : public ::testing::Test {
+protected:
+    static constexpr float kDelta = 1.0f / 60.0f;
+
+    // Runs `frames` frames.
+    void Step(int frames = 1);
+    // Runs frames until `done()` holds; false if it still fails after `maxFrames`.
+    bool StepUntil(const std::function<bool()>& done, int maxFrames = 6000);
+
+    Engine::World world;
+};
