@@ -29,6 +29,7 @@ World::~World() {
     // Scenes go first, with their OnDisable / OnDestroy, while the services they use still exist.
     scenes.DestroyAll();
     while (!scenes.persistent->roots.empty()) DestroyNow(*scenes.persistent->roots.back());
+    spawnPools.Clear();
     coroutines.Clear();
     tweens.Clear();
     currentWorld = previous;

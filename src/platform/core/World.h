@@ -25,6 +25,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/SpawnPools.h"
 #include "platform/tween/TweenEngine.h"
 
 namespace Engine {
@@ -79,6 +80,7 @@ public:
     CoroutineScheduler coroutines;
     TweenEngine tweens;
     PhysicsWorld physics;
+    SpawnPools spawnPools;
     SceneManager scenes{*this};
     Renderer* renderer = nullptr;
     FrameProfile profile;

@@ -66,7 +66,13 @@ void Node::RefreshActivation(bool parentActive) {
             world.Deactivate(b, true);
         }
     }
-    for (size_t i = 0; i < children.size(); ++i) children[i]->RefreshActivation(activeInHierarchy);
+    // A handler may move a child away (a pool taking back its instance): then the same index holds
+    // the next sibling.
+    for (size_t i = 0; i < children.size();) {
+        Node* child = children[i].get();
+        child->RefreshActivation(activeInHierarchy);
+        if (i < children.size() && children[i].get() == child) ++i;
+    }
 }
 
 Behaviour* Node::Attach(std::unique_ptr<Behaviour> behaviour) {
