@@ -1,0 +1,14 @@
+// The common base of every event type, so the registry can hold all of them in one table.
+#pragma once
+
+namespace Corvan::Framework {
+
+class IBaseEvent {
+public:
+    IBaseEvent() = default;
+    IBaseEvent(const IBaseEvent&) = delete;
+    IBaseEvent& operator=(const IBaseEvent&) = delete;
+    virtual ~IBaseEvent() = default;
+};
+
+}  // namespace Corvan::Framework
