@@ -1,0 +1,122 @@
+// Load, save, the end-of-frame policy and damage recovery of the player's data.
+#include "playerdata/data/PlayerDataStore.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.h"
+#include "playerdata/data/GameDataJson.h"
+
+namespace {
+
+// The file-store record has no fields: its whole text is an empty object.
+constexpr std::string_view fileStreamText = "{}";
+constexpr std::int64_t saveRetryMicros = 1'000'000;
+
+std::string WriteAnchor(const Engine::TrustedClock::Anchor& anchor) {
+    nlohmann::ordered_json out = {{"bootId", anchor.bootId},
+                                  {"bootMicros", anchor.bootMicros},
+                                  {"trustedUnixMicros", anchor.trustedUnixMicros}};
+    return out.dump();
+}
+
+std::optional<Engine::TrustedClock::Anchor> ParseAnchor(const std::string& text) {
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_object()) return std::nullopt;
+    const auto bootId = json.find("bootId");
+    const auto bootMicros = json.find("bootMicros");
+    const auto trusted = json.find("trustedUnixMicros");
+    if (bootId == json.end() || !bootId->is_string() || bootMicros == json.end() || !bootMicros->is_number_integer() ||
+        trusted == json.end() || !trusted->is_number_integer()) {
+        return std::nullopt;
+    }
+    return Engine::TrustedClock::Anchor{bootId->get<std::string>(), bootMicros->get<std::int64_t>(),
+                                        trusted->get<std::int64_t>()};
+}
+
+}  // namespace
+
+PlayerDataStore::PlayerDataStore(const PlayerDataOptions& options)
+    : isTestTime(options.isTestTime),
+      paths{options.dataDir},
+      timeSource(options.timeSource ? *options.timeSource : Engine::SystemTimeSource::Instance()),
+      prefs(paths.PrefsFile()),
+      saveFiles(paths.SavesFolder()),
+      backups(paths.BackupsFolder()),
+      deviceClock(timeSource),
+      busPassFreeLines(options.busPassFreeLines),
+      busPassIapLines(options.busPassIapLines) {
+    trustedClock.emplace(timeSource, ReadClockAnchor());
+}
+
+std::optional<Engine::TrustedClock::Anchor> PlayerDataStore::ReadClockAnchor() {
+    if (!prefs.HasKey(clockAnchorKey)) return std::nullopt;
+    const std::string text = prefs.GetString(clockAnchorKey);
+    auto anchor = ParseAnchor(text);
+    if (!anchor) ReportDamage(clockAnchorKey, text, {"not a clock reading; the clock starts from the system time"});
+    return anchor;
+}
+
+void PlayerDataStore::ReportDamage(const std::string& label, const std::string& text,
+                                   const std::vector<std::string>& problems) {
+    for (const std::string& problem : problems) Engine::Log::Error("Stored player data \"{}\": {}", label, problem);
+    if (const auto kept = backups.Keep(label, text)) {
+        Engine::Log::Warning("Stored player data \"{}\" was damaged; the original is kept in {}", label, kept->string());
+        return;
+    }
+    const std::string key = label + ".damaged";
+    prefs.SetString(key, text);
+    Engine::Log::Error("Stored player data \"{}\" was damaged; the original is kept under the key \"{}\"", label, key);
+}
+
+void PlayerDataStore::LoadData() {
+    const std::string text = prefs.GetString(dataKey);
+    if (text.empty()) {
+        gameData = GameData{};
+        lastStored.reset();
+    } else {
+        GameDataReadResult read = ReadGameDataJson(text);
+        gameData = std::move(read.data);
+        if (read.problems.empty()) {
+            lastStored = gameData;
+        } else {
+            ReportDamage(dataKey, text, read.problems);
+            lastStored.reset();
+        }
+    }
+    LoadFileStream();
+    gameData.LoadData(PrefsLoadContext{GetTimeNow(), timeSource, busPassFreeLines, busPassIapLines});
+    gameDataFileStream.LoadData();
+}
+
+void PlayerDataStore::LoadFileStream() {
+    gameDataFileStream = GameDataFileStream{};
+    lastFileText = saveFiles.Load(dataKey);
+    if (!lastFileText || nlohmann::json::parse(*lastFileText, nullptr, false).is_object()) return;
+    ReportDamage(dataKey + ".sav", *lastFileText, {"the file-store record is not a JSON object; started a fresh one"});
+    lastFileText.reset();
+}
+
+bool PlayerDataStore::OnSaveData() {
+    if (OnSave) OnSave();
+    gameData.OnSave();
+    prefs.SetString(dataKey, WriteGameDataJson(gameData));
+    prefs.SetString(clockAnchorKey, WriteAnchor(trustedClock->Snapshot()));
+    bool fileSaved = true;
+    if (lastFileText != fileStreamText) {
+        fileSaved = saveFiles.Save(dataKey, fileStreamText);
+        if (fileSaved) lastFileText = std::string(fileStreamText);
+    }
+    const bool prefsSaved = prefs.Flush();
+    if (prefsSaved) lastStored = gameData;
+    const bool saved = prefsSaved && fileSaved;
+    retryAfterBootMicros = saved ? 0 : timeSource.BootMicros() + saveRetryMicros;
+    return saved;
+}
+
+bool PlayerDataStore::SaveIfChanged() {
+    if (lastStored && *lastStored == gameData && lastFileText == fileStreamText) return true;
+    if (retryAfterBootMicros != 0 && timeSource.BootMicros() < retryAfterBootMicros) return false;
+    return OnSaveData();
+}
+
+Engine::DateTime PlayerDataStore::GetTimeNow() const { return isTestTime ? deviceClock.Now() : trustedClock->Now(); }

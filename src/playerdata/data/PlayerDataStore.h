@@ -1,0 +1,77 @@
+// The player's data without the engine: the stores, the clock and the aggregate record, its load and save
+// passes, the save policy and the recovery from damaged stored data.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/clock/Clock.h"
+#include "platform/clock/TrustedClock.h"
+#include "platform/storage/BackupFolder.h"
+#include "platform/storage/PrefStore.h"
+#include "platform/storage/SaveFileStore.h"
+#include "playerdata/data/GameData.h"
+#include "playerdata/data/PlayerDataPaths.h"
+
+struct PlayerDataOptions {
+    std::filesystem::path dataDir;                   // where the stores live
+    const Engine::TimeSource* timeSource = nullptr;  // null: the machine's clocks
+    bool isTestTime = false;                         // the device clock replaces the trusted clock
+    int busPassFreeLines = 0;                        // rows of the free season-pass track
+    int busPassIapLines = 0;                         // rows of the premium season-pass track
+};
+
+class PlayerDataStore {
+public:
+    // Opens the stores (a damaged preference database is moved aside and replaced); loads nothing yet.
+    explicit PlayerDataStore(const PlayerDataOptions& options);
+
+    // Reads the stored aggregate and the file-store record, gives every missing or unusable record or
+    // field its default and runs the load steps. Damaged stored text is reported and backed up first.
+    void LoadData();
+    // Writes the aggregate under "dataKey" and the file-store record, and commits the preference store in
+    // one transaction. False when anything failed; the records in memory stay the authority.
+    bool OnSaveData();
+    // The end-of-frame save: writes only when the aggregate differs from what was last stored, comparing
+    // the records field by field (allocates nothing when nothing changed). After a failed save it waits a
+    // second before it tries again.
+    bool SaveIfChanged();
+
+    // Now by the trusted clock, or by the device clock while isTestTime is set.
+    Engine::DateTime GetTimeNow() const;
+
+    Engine::PrefStore& Prefs() { return prefs; }
+    const PlayerDataPaths& Paths() const { return paths; }
+    // Key of the trusted clock's persisted reading in the preference store.
+    static constexpr const char* clockAnchorKey = "ClockAnchor";
+
+    const std::string dataKey = "dataKey";
+    GameData gameData;
+    GameDataFileStream gameDataFileStream;
+    std::function<void()> OnSave;  // run at the start of every save, before anything is written
+    bool isTestTime = false;
+
+private:
+    std::optional<Engine::TrustedClock::Anchor> ReadClockAnchor();
+    // Logs the problems and keeps `text` in the backups folder, or, when that cannot be written, under
+    // the preference key "<label>.damaged", committed with (so never after) whatever replaces it.
+    void ReportDamage(const std::string& label, const std::string& text, const std::vector<std::string>& problems);
+    void LoadFileStream();
+
+    PlayerDataPaths paths;
+    const Engine::TimeSource& timeSource;
+    Engine::PrefStore prefs;
+    Engine::SaveFileStore saveFiles;
+    Engine::BackupFolder backups;
+    Engine::DeviceClock deviceClock;
+    std::optional<Engine::TrustedClock> trustedClock;
+    int busPassFreeLines;
+    int busPassIapLines;
+
+    std::optional<GameData> lastStored;       // the aggregate as the store holds it; none: unknown
+    std::optional<std::string> lastFileText;  // the file-store record as the file holds it
+    std::int64_t retryAfterBootMicros = 0;    // end-of-frame saves wait until then after a failure
+};

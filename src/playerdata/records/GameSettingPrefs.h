@@ -1,0 +1,26 @@
+// The switches of the settings screen.
+#pragma once
+
+#include "playerdata/records/BasePrefs.h"
+
+class GameSettingPrefs : public BasePrefs {
+public:
+    bool sound = true;      // sound effects on
+    bool music = true;      // background music on
+    bool vibration = true;  // haptic feedback on
+
+    void OnLoad(const PrefsLoadContext&) override {}
+
+    void SetSound(bool value) { sound = value; }
+    // Raises OnSettingChanged so the sound manager follows.
+    void SetMusic(bool value);
+    void SetVibration(bool value) { vibration = value; }
+
+    template <class Self, class V>
+    static void Fields(Self& self, V&& v) {
+        v("sound", self.sound);
+        v("music", self.music);
+        v("vibration", self.vibration);
+    }
+    bool operator==(const GameSettingPrefs&) const = default;
+};

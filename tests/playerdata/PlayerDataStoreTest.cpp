@@ -1,0 +1,232 @@
+// The player's data end to end on real stores: first run, the save policy, the clock, damaged data, reset.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.h"
+#include "platform/storage/AtomicFile.h"
+#include "platform/storage/StorageTestFolder.h"
+#include "playerdata/data/GameDataJson.h"
+#include "playerdata/data/PlayerDataStore.h"
+#include "playerdata/data/ResetPlayerData.h"
+
+namespace {
+
+constexpr std::int64_t Hour = 3'600'000'000;
+constexpr std::int64_t Day = 24 * Hour;
+constexpr std::int64_t Start = 1'774'951'200'000'000;  // 2026-03-31 10:00 UTC
+
+class PlayerDataStoreTest : public ::testing::Test {
+protected:
+    PlayerDataStoreTest() {
+        machine.wallMicros = Start;
+        machine.bootMicros = Hour;
+    }
+
+    std::unique_ptr<PlayerDataStore> Open(bool isTestTime = false) {
+        auto store = std::make_unique<PlayerDataStore>(PlayerDataOptions{folder.path, &machine, isTestTime, 3, 3});
+        store->OnSave = [this] { ++saves; };
+        store->LoadData();
+        return store;
+    }
+    std::string StoredText() { return Engine::PrefStore(folder / "prefs.db").GetString("dataKey"); }
+    std::vector<std::filesystem::path> Backups() {
+        std::vector<std::filesystem::path> files;
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(folder / "backups", ec)) files.push_back(entry.path());
+        return files;
+    }
+
+    StorageTestFolder folder;
+    Engine::ManualTimeSource machine;
+    int saves = 0;
+};
+
+TEST_F(PlayerDataStoreTest, TheFirstSaveWritesEveryRecordWithItsDefaults) {
+    auto store = Open();
+    EXPECT_TRUE(StoredText().empty());
+    ASSERT_TRUE(store->SaveIfChanged());  // a first run has nothing stored yet, so the first frame saves
+    const auto text = nlohmann::json::parse(StoredText());
+    EXPECT_EQ(text.size(), 8u);
+    EXPECT_EQ(text["RemotePrefs"]["level_show_interstitial"], 2);
+    EXPECT_EQ(text["RemotePrefs"]["time_delay_show_interstitial"], 90);
+    EXPECT_EQ(text["UserInfoPrefs"]["tierType"], 3);
+    EXPECT_EQ(text["GameSettingPrefs"], (nlohmann::json{{"sound", true}, {"music", true}, {"vibration", true}}));
+    EXPECT_EQ(text["DayPrefs"]["firstTimeOpenApp"], store->GetTimeNow().ToBinary());
+    EXPECT_EQ(text["BusPassPrefs"]["lstBusPassDataPrefs_Free"].size(), 3u);
+    EXPECT_EQ(Engine::ReadWholeFile(folder / "saves" / "dataKey.sav"), "{}");
+}
+
+TEST_F(PlayerDataStoreTest, FramesSaveOnlyWhenARecordChanged) {
+    auto store = Open();
+    ASSERT_TRUE(store->SaveIfChanged());
+    EXPECT_EQ(saves, 1);
+    for (int frame = 0; frame < 5; ++frame) store->SaveIfChanged();
+    EXPECT_EQ(saves, 1);
+
+    store->gameData.GameCurrencyPrefs.AddCoin(30);
+    store->gameData.UserInfoPrefs.countFail = 2;  // a plain field write counts as a change too
+    store->SaveIfChanged();
+    store->SaveIfChanged();
+    EXPECT_EQ(saves, 2);
+    EXPECT_EQ(PlayerDataStore(PlayerDataOptions{folder.path, &machine}).Prefs().GetString("dataKey"),
+              WriteGameDataJson(store->gameData));
+}
+
+TEST_F(PlayerDataStoreTest, CoinsEarnedSurviveAKillOnceTheFrameEnds) {
+    {
+        auto store = Open();
+        store->gameData.GameCurrencyPrefs.AddCoin(120);
+        store->SaveIfChanged();
+        // Killed here: no pause, no quit, no level change.
+    }
+    EXPECT_EQ(Open()->gameData.GameCurrencyPrefs.coin, 120);
+}
+
+TEST_F(PlayerDataStoreTest, PauseThenResumeSavesTheSameTextTwice) {
+    auto store = Open();
+    ASSERT_TRUE(store->OnSaveData());
+    const std::string first = StoredText();
+    ASSERT_TRUE(store->OnSaveData());
+    EXPECT_EQ(StoredText(), first);
+    EXPECT_EQ(saves, 2);
+}
+
+TEST_F(PlayerDataStoreTest, LoadedDataIsNotSavedAgainUnlessTheLoadStepsChangedIt) {
+    Open()->OnSaveData();
+    saves = 0;
+    auto sameDay = Open();
+    sameDay->SaveIfChanged();
+    EXPECT_EQ(saves, 0);
+
+    machine.Advance(Day);
+    auto nextDay = Open();
+    EXPECT_EQ(nextDay->gameData.DayPrefs.day, 1);
+    nextDay->SaveIfChanged();
+    EXPECT_EQ(saves, 1);
+}
+
+TEST_F(PlayerDataStoreTest, MovingTheDeviceClockDoesNotAdvanceTheDay) {
+    Open()->OnSaveData();
+    machine.wallMicros += 3 * Day;  // the player sets the clock forward; no real time passed
+    EXPECT_EQ(Open()->gameData.DayPrefs.day, 0);
+    // In test-time mode the device clock is the game's clock.
+    EXPECT_EQ(Open(true)->gameData.DayPrefs.day, 1);
+}
+
+TEST_F(PlayerDataStoreTest, AStoredTextWithoutTheSeasonPassKeepsEveryOtherRecord) {
+    {
+        auto store = Open();
+        store->gameData.GameCurrencyPrefs.coin = 77;
+        store->gameData.GameInfoPrefs.level = 9;
+        store->OnSaveData();
+    }
+    {
+        Engine::PrefStore prefs(folder / "prefs.db");
+        auto text = nlohmann::json::parse(prefs.GetString("dataKey"));
+        text.erase("BusPassPrefs");
+        prefs.SetString("dataKey", text.dump());
+        prefs.Flush();
+    }
+    Engine::Log::Capture log;
+    auto store = Open();
+    EXPECT_EQ(log.Count(Engine::Log::Level::Error), 0);
+    EXPECT_EQ(store->gameData.GameCurrencyPrefs.coin, 77);
+    EXPECT_EQ(store->gameData.GameInfoPrefs.level, 9);
+    EXPECT_EQ(store->gameData.BusPassPrefs.lstBusPassDataPrefs_Free.size(), 3u);
+    EXPECT_FALSE(store->gameData.BusPassPrefs.activeMode);
+}
+
+TEST_F(PlayerDataStoreTest, DamagedTextIsBackedUpBeforeAnythingReplacesIt) {
+    const std::string damaged = R"({"GameCurrencyPrefs":{"coin":"many","sort":4},"GameInfoPrefs":{"level":12}})";
+    {
+        Engine::PrefStore prefs(folder / "prefs.db");
+        prefs.SetString("dataKey", damaged);
+        prefs.Flush();
+    }
+    Engine::Log::Capture log;
+    auto store = Open();
+    EXPECT_TRUE(log.Contains("GameCurrencyPrefs.coin: expected an integer"));
+    EXPECT_TRUE(log.Contains("the original is kept in"));
+    const auto backups = Backups();
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(Engine::ReadWholeFile(backups[0]), damaged);
+    EXPECT_EQ(StoredText(), damaged);  // nothing written by the load itself
+
+    EXPECT_EQ(store->gameData.GameCurrencyPrefs.coin, 0);
+    EXPECT_EQ(store->gameData.GameCurrencyPrefs.sort, 4);
+    EXPECT_EQ(store->gameData.GameInfoPrefs.level, 12);
+    store->SaveIfChanged();  // the repaired aggregate replaces the damaged text
+    EXPECT_TRUE(ReadGameDataJson(StoredText()).problems.empty());
+}
+
+TEST_F(PlayerDataStoreTest, WithoutABackupsFolderTheDamagedTextGoesUnderABackupKey) {
+    {
+        Engine::PrefStore prefs(folder / "prefs.db");
+        prefs.SetString("dataKey", "not json");
+        prefs.Flush();
+    }
+    ASSERT_TRUE(Engine::WriteFileAtomically(folder / "backups", "a file where the folder should be"));
+    Engine::Log::Capture log;
+    auto store = Open();
+    EXPECT_TRUE(log.Contains("kept under the key \"dataKey.damaged\""));
+    ASSERT_TRUE(store->OnSaveData());
+    Engine::PrefStore prefs(folder / "prefs.db");
+    EXPECT_EQ(prefs.GetString("dataKey.damaged"), "not json");
+    EXPECT_TRUE(ReadGameDataJson(prefs.GetString("dataKey")).problems.empty());
+}
+
+TEST_F(PlayerDataStoreTest, ADamagedFileStoreRecordIsBackedUpAndReplaced) {
+    ASSERT_TRUE(Engine::WriteFileAtomically(folder / "saves" / "dataKey.sav", "\x01garbage"));
+    Engine::Log::Capture log;
+    auto store = Open();
+    EXPECT_TRUE(log.Contains("dataKey.sav"));
+    ASSERT_EQ(Backups().size(), 1u);
+    EXPECT_EQ(Engine::ReadWholeFile(Backups()[0]), "\x01garbage");
+    ASSERT_TRUE(store->OnSaveData());
+    EXPECT_EQ(Engine::ReadWholeFile(folder / "saves" / "dataKey.sav"), "{}");
+}
+
+TEST_F(PlayerDataStoreTest, ResetBacksEverythingUpThenWipes) {
+    {
+        auto store = Open();
+        store->gameData.GameCurrencyPrefs.coin = 500;
+        store->Prefs().SetInt("DayLogin", 4);
+        store->OnSaveData();
+    }
+    ASSERT_TRUE(ResetPlayerData(folder.path));
+    auto store = Open();
+    EXPECT_EQ(store->gameData.GameCurrencyPrefs.coin, 0);
+    EXPECT_FALSE(store->Prefs().HasKey("DayLogin"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "saves" / "dataKey.sav"));
+
+    std::string exported;
+    bool savedFileKept = false;
+    for (const auto& file : Backups()) {
+        const std::string name = file.filename().string();
+        if (name.rfind("prefs-reset-", 0) == 0) exported = *Engine::ReadWholeFile(file);
+        if (name.rfind("dataKey.sav-", 0) == 0) savedFileKept = true;
+    }
+    ASSERT_FALSE(exported.empty());
+    const auto prefs = nlohmann::json::parse(exported);
+    EXPECT_EQ(prefs["DayLogin"], 4);
+    EXPECT_EQ(nlohmann::json::parse(prefs["dataKey"].get<std::string>())["GameCurrencyPrefs"]["coin"], 500);
+    EXPECT_TRUE(savedFileKept);
+}
+
+TEST_F(PlayerDataStoreTest, AFailedSaveIsRetriedAfterASecond) {
+    std::filesystem::create_directories(folder / "saves" / "dataKey.sav.tmp");  // blocks the file store's write
+    auto store = Open();
+    Engine::Log::Capture log;
+    EXPECT_FALSE(store->SaveIfChanged());
+    store->SaveIfChanged();
+    EXPECT_EQ(saves, 1);  // not again within the second
+
+    std::filesystem::remove(folder / "saves" / "dataKey.sav.tmp");
+    machine.Advance(Hour);
+    EXPECT_TRUE(store->SaveIfChanged());
+    EXPECT_EQ(saves, 2);
+    EXPECT_EQ(Engine::ReadWholeFile(folder / "saves" / "dataKey.sav"), "{}");
+}
+
+}  // namespace
