@@ -38,7 +38,8 @@ protected:
     virtual void OnDestroy() {}
 
 public:
-    // Physics notice: a trigger collider on this node began to overlap `other`.
+    // Physics notice: a collider on this node and `other` began to overlap, at least one of them a
+    // trigger (sent in the physics phase; see PhysicsWorld::Sync).
     virtual void OnTriggerEnter(Collider* other) { (void)other; }
 
 private:
