@@ -1,0 +1,127 @@
+#include "desktop/DesktopRun.h"
+
+#include <vector>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include "desktop/GlRenderer.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+
+namespace {
+
+constexpr float kFixedDelta = 1.0f / 60.0f;
+
+struct SdlSession {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    ~SdlSession() {
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+};
+
+bool Open(SdlSession& s, const DesktopOptions& options) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        Engine::Log::Error("No window: SDL_Init failed: {}", SDL_GetError());
+        return false;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    // Ask for 8-bit RGBA explicitly: EGL also offers 10-10-10-2, which reads back wrongly.
+    for (auto a : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_ALPHA_SIZE}) SDL_GL_SetAttribute(a, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    s.window = SDL_CreateWindow("Busyard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!s.window) {
+        Engine::Log::Error("No window: {}", SDL_GetError());
+        return false;
+    }
+    s.context = SDL_GL_CreateContext(s.window);
+    if (!s.context) {
+        Engine::Log::Error("No OpenGL 3.3 context: {}", SDL_GetError());
+        return false;
+    }
+    SDL_GL_SetSwapInterval(1);
+    Engine::Log::Info("Window {}x{} on the {} video driver", options.width, options.height, SDL_GetCurrentVideoDriver());
+    return true;
+}
+
+bool SaveScreenshot(int width, int height, const std::string& path) {
+    std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // GL rows run bottom-up; PNG rows top-down.
+    std::vector<unsigned char> flipped(pixels.size());
+    const size_t row = static_cast<size_t>(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::copy_n(&pixels[static_cast<size_t>(height - 1 - y) * row], row, &flipped[static_cast<size_t>(y) * row]);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(flipped.data(), width, height, 32, static_cast<int>(row), SDL_PIXELFORMAT_ABGR8888);
+    const bool ok = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+    if (surface) SDL_FreeSurface(surface);
+    if (ok)
+        Engine::Log::Info("Screenshot {}x{} written to {}", width, height, path);
+    else
+        Engine::Log::Error("Screenshot to {} failed: {}", path, SDL_GetError());
+    return ok;
+}
+
+// Feeds window events to the world. Returns false when the window is closed.
+bool PumpEvents(Engine::World& world, SDL_Window* window, Desktop::GlRenderer& renderer) {
+    int w = 0, h = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    SDL_GL_GetDrawableSize(window, &pw, &ph);
+    world.screen = {pw, ph};
+    renderer.SetViewport(pw, ph);
+    const float sx = w ? static_cast<float>(pw) / w : 1.0f, sy = h ? static_cast<float>(ph) / h : 1.0f;
+    auto toScreen = [&](int x, int y) { return glm::vec2(x * sx, ph - y * sy); };  // bottom-left origin
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        using Phase = Engine::PointerEvent::Phase;
+        switch (e.type) {
+            case SDL_QUIT: return false;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT) world.input.Inject({Phase::Down, toScreen(e.button.x, e.button.y)});
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT) world.input.Inject({Phase::Up, toScreen(e.button.x, e.button.y)});
+                break;
+            case SDL_MOUSEMOTION: world.input.Inject({Phase::Move, toScreen(e.motion.x, e.motion.y)}); break;
+            default: break;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int RunDesktop(Engine::World& world, const DesktopOptions& options) {
+    SdlSession session;
+    if (!Open(session, options)) return 1;
+    int exitCode = 0;
+    {
+        Desktop::GlRenderer renderer;
+        world.renderer = &renderer;
+        const bool fixedStep = options.frames > 0;
+        Uint64 last = SDL_GetPerformanceCounter();
+        for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
+            if (!PumpEvents(world, session.window, renderer)) break;
+            const Uint64 now = SDL_GetPerformanceCounter();
+            const float real = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
+            last = now;
+            world.Step(fixedStep ? kFixedDelta : real);
+            const bool lastFrame = options.frames > 0 && frame + 1 == options.frames;
+            if (lastFrame && !options.screenshotPath.empty() &&
+                !SaveScreenshot(world.screen.width, world.screen.height, options.screenshotPath))
+                exitCode = 1;
+            SDL_GL_SwapWindow(session.window);
+        }
+        world.renderer = nullptr;
+    }
+    return exitCode;
+}

@@ -1,0 +1,18 @@
+// Runs a world in a desktop window (SDL2 + OpenGL 3.3 core): the mouse is the finger.
+#pragma once
+
+#include <string>
+
+namespace Engine {
+class World;
+}
+
+struct DesktopOptions {
+    int width = 540;             // window size in pixels, portrait 9:16
+    int height = 960;
+    int frames = 0;              // 0: until the window is closed; else exit after this many frames
+    std::string screenshotPath;  // with frames: write the last frame as PNG, stepping a fixed 1/60 s
+};
+
+// Returns the process exit code: 0, or 1 when no window or GL context can be made.
+int RunDesktop(Engine::World& world, const DesktopOptions& options);

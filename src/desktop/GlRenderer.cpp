@@ -1,0 +1,109 @@
+#include "desktop/GlRenderer.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/core/World.h"
+#include "platform/scene/Camera.h"
+
+namespace Desktop {
+namespace {
+
+constexpr const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+out vec3 vNormal;
+void main() {
+    vNormal = normalize(mat3(transpose(inverse(uModel))) * aNormal);
+    gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
+}
+)";
+
+// A soft sun from above and behind the viewer, a sky fill, and the highlight mixed towards white.
+constexpr const char* kFragment = R"(#version 330 core
+in vec3 vNormal;
+uniform vec4 uColor;
+uniform float uHighlight;
+out vec4 fragColor;
+void main() {
+    vec3 n = normalize(vNormal);
+    float sun = max(dot(n, normalize(vec3(-0.35, 1.0, -0.45))), 0.0);
+    float fill = 0.5 + 0.5 * n.y;
+    vec3 lit = uColor.rgb * (0.45 + 0.45 * sun + 0.15 * fill);
+    fragColor = vec4(mix(lit, vec3(1.0), clamp(uHighlight, 0.0, 1.0)), uColor.a);
+}
+)";
+
+}  // namespace
+
+GlRenderer::GlRenderer() : shader(kVertex, kFragment) {
+    uModel = shader.Uniform("uModel");
+    uViewProjection = shader.Uniform("uViewProjection");
+    uColor = shader.Uniform("uColor");
+    uHighlight = shader.Uniform("uHighlight");
+}
+
+void GlRenderer::SetViewport(int width, int height) {
+    viewportWidth = width;
+    viewportHeight = height;
+}
+
+void GlRenderer::Collect(const Engine::Node& node, const glm::vec3& cameraPosition) {
+    if (!node.ActiveInHierarchy()) return;
+    for (const auto& c : node.Components()) {
+        const auto* mesh = dynamic_cast<const Engine::MeshRenderer*>(c.get());
+        if (!mesh || !mesh->IsActiveAndEnabled()) continue;
+        const glm::mat4 model = glm::scale(glm::translate(node.LocalToWorldMatrix(), mesh->offset), mesh->size);
+        const float depth = glm::distance(glm::vec3(model[3]), cameraPosition);
+        (mesh->color.a < 0.999f ? transparent : opaque).push_back({mesh, model, depth});
+    }
+    for (const auto& child : node.Children()) Collect(*child, cameraPosition);
+}
+
+void GlRenderer::Draw(const Item& item) {
+    glUniformMatrix4fv(uModel, 1, GL_FALSE, glm::value_ptr(item.model));
+    glUniform4fv(uColor, 1, glm::value_ptr(item.mesh->color));
+    glUniform1f(uHighlight, item.mesh->highlight);
+    const GpuMesh& m = meshes.Get(item.mesh->shape);
+    glBindVertexArray(m.vao);
+    glDrawArrays(GL_TRIANGLES, 0, m.vertexCount);
+}
+
+void GlRenderer::Render(Engine::World& world) {
+    glViewport(0, 0, viewportWidth, viewportHeight);
+    glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const Engine::Camera* camera = Engine::Camera::main();
+    if (!camera || !shader.Valid()) return;
+
+    const glm::vec3 eye = camera->node()->Position();
+    opaque.clear();
+    transparent.clear();
+    for (Engine::Scene* scene : {&world.scenes.PersistentScene(), &world.scenes.ActiveScene()})
+        for (const auto& root : scene->RootNodes()) Collect(*root, eye);
+
+    glUseProgram(shader.Id());
+    const glm::mat4 viewProjection = camera->ProjectionMatrix() * camera->ViewMatrix();
+    glUniformMatrix4fv(uViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    for (const Item& item : opaque) Draw(item);
+
+    std::sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) {
+        if (a.mesh->sortingOrder != b.mesh->sortingOrder) return a.mesh->sortingOrder < b.mesh->sortingOrder;
+        return a.depth > b.depth;
+    });
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const Item& item : transparent) Draw(item);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+}  // namespace Desktop

@@ -1,0 +1,41 @@
+// Draws every running MeshRenderer of the loaded scenes through the main camera, opaque shapes
+// first, then transparent ones by sorting order and distance.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "desktop/MeshLibrary.h"
+#include "desktop/ShaderProgram.h"
+#include "platform/render/Renderer.h"
+
+namespace Desktop {
+
+class GlRenderer final : public Engine::Renderer {
+public:
+    GlRenderer();
+    void Render(Engine::World& world) override;
+    // Pixel size of the drawable; the world's screen follows it.
+    void SetViewport(int width, int height);
+
+    glm::vec4 clearColor{0.36f, 0.62f, 0.42f, 1.0f};  // grass around the lot
+
+private:
+    struct Item {
+        const Engine::MeshRenderer* mesh;
+        glm::mat4 model;
+        float depth;
+    };
+    void Collect(const Engine::Node& node, const glm::vec3& cameraPosition);
+    void Draw(const Item& item);
+
+    ShaderProgram shader;
+    MeshLibrary meshes;
+    std::vector<Item> opaque;
+    std::vector<Item> transparent;
+    int viewportWidth = 540;
+    int viewportHeight = 960;
+    GLint uModel = -1, uViewProjection = -1, uColor = -1, uHighlight = -1;
+};
+
+}  // namespace Desktop
