@@ -1,0 +1,23 @@
+// One entry of a level: a single bus, or a garage with the buses queued inside it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+// Fields in the order they are written to text.
+struct CarSaveData {
+    std::vector<int> t;   // BusType values: one for a bus; one per queued bus of a garage, release order
+    std::string p;        // local position "x,y,z" (two decimals each)
+    std::string r;        // local rotation quaternion "x,y,z,w"
+    std::vector<int> c;   // colour index of each bus, parallel to t
+    bool g = false;       // true: a garage
+    int group_index = 0;  // index into Level::groups of the authoring group; not read by the board
+
+    // Parse p and r; nothing when the text is not a position (rotation).
+    std::optional<glm::vec3> GetPosition() const;
+    std::optional<glm::quat> GetQuaternion() const;
+};

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Builds the fuzz preset and runs every fuzz target for a short, bounded time. Exits non-zero when a
+# target crashes, leaks or trips a sanitizer; the input that did it is kept under build/fuzz/artifacts/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds="${FUZZ_SECONDS:-20}"
+build=build/fuzz
+targets=()
+for src in fuzz/*.cpp; do targets+=("$(basename "$src" .cpp)"); done
+if [ ${#targets[@]} -eq 0 ]; then
+  echo "fuzz-smoke: no fuzz targets under fuzz/"
+  exit 0
+fi
+
+echo "fuzz-smoke: configuring and building ${targets[*]} (preset fuzz, clang)"
+cmake --preset fuzz >/dev/null
+if ! cmake --build --preset fuzz -j "${JOBS:-$(nproc)}" --target "${targets[@]}" busyard-levels >"$build/build.log" 2>&1; then
+  echo "fuzz-smoke: build FAILED; last lines of $build/build.log:"
+  tail -n 40 "$build/build.log"
+  exit 1
+fi
+
+corpus="$build/corpus"
+artifacts="$build/artifacts"
+rm -rf "$corpus"
+mkdir -p "$corpus" "$artifacts"
+
+# Level texts: the shipped levels as plain JSON, baked from the layouts they are packed from.
+mkdir -p "$corpus/fuzz_level"
+for layout in assets/Layouts/*.json; do
+  "$build/bin/busyard-levels" bake "$layout" >"$corpus/fuzz_level/$(basename "$layout")"
+done
+
+status=0
+for target in "${targets[@]}"; do
+  mkdir -p "$corpus/$target"
+  [ -d "fuzz/seeds/$target" ] && cp -r "fuzz/seeds/$target/." "$corpus/$target/"
+  echo "fuzz-smoke: $target for ${seconds}s, seeds: $(ls "$corpus/$target" | wc -l) files"
+  if ! "$build/bin/$target" -max_total_time="$seconds" -print_final_stats=0 \
+      -artifact_prefix="$artifacts/$target-" "$corpus/$target" >"$build/$target.log" 2>&1; then
+    echo "fuzz-smoke: $target FAILED; last lines of $build/$target.log:"
+    tail -n 30 "$build/$target.log"
+    status=1
+  else
+    echo "fuzz-smoke: $target ok ($(grep -o 'Done [0-9]* runs in [0-9]* second(s)' "$build/$target.log" | tail -n 1 || echo done))"
+  fi
+done
+exit "$status"
