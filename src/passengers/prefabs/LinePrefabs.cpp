@@ -1,0 +1,72 @@
+// The passenger line with its spots, the remaining-passenger counter, and the pooled passenger.
+#include <fmt/format.h>
+
+#include "passengers/PassengerLayout.h"
+#include "passengers/PassengerPrefabs.h"
+#include "passengers/prefabs/PrefabParts.h"
+#include "passengers/queue/NumberDisplayBoard.h"
+#include "passengers/queue/Stickman.h"
+#include "passengers/queue/StickmanAnimation.h"
+#include "passengers/queue/StickmanQueue.h"
+#include "platform/scene/Node.h"
+
+namespace {
+
+using Engine::MeshShape;
+using PrefabParts::Point;
+using PrefabParts::Shape;
+namespace L = PassengerLayout;
+
+constexpr glm::vec4 walkwayColor{0.72f, 0.7f, 0.66f, 1.0f};
+constexpr glm::vec3 counterPosition{-5.0f, 0.0f, 13.4f};
+
+}  // namespace
+
+Engine::Node* PassengerPrefabs::StickmanQueuePrefab(Engine::Node* parent) {
+    Engine::Node* root = Engine::Node::Create("StickmanQueue", parent);
+    root->SetActive(false);
+    auto* queue = root->AddComponent<StickmanQueue>();
+    for (int i = 0; i < L::LineSpots; ++i) queue->pathPoints.push_back(Point(root, fmt::format("Spot_{}", i), L::LineSpot(i)));
+    queue->stickmanExitPoints = {Point(root, "ExitPoint_0", L::LineExit0), Point(root, "ExitPoint_1", L::LineExit1)};
+    queue->turnPointIndex = L::LineTurnIndex;
+
+    // The pavement under the line and the walkway along the bays' noses.
+    const glm::vec3 head = L::LineSpot(0);
+    const glm::vec3 turn = L::LineSpot(L::LineTurnIndex);
+    const glm::vec3 tail = L::LineSpot(L::LineSpots - 1);
+    Shape(root, "LinePavement", MeshShape::Quad, {(L::LineExitX + turn.x) / 2.0f, 0.005f, head.z},
+          {turn.x - L::LineExitX + 1.0f, 0.01f, 1.0f}, walkwayColor);
+    Shape(root, "TailPavement", MeshShape::Quad, {turn.x, 0.005f, (turn.z + tail.z) / 2.0f},
+          {1.0f, 0.01f, tail.z - turn.z + 1.0f}, walkwayColor);
+    Shape(root, "Walkway", MeshShape::Quad, {(L::LineExitX + L::BayX(L::BayCount - 1)) / 2.0f, 0.005f, L::BayStickmanEnterZ},
+          {L::BayX(L::BayCount - 1) - L::LineExitX + 1.0f, 0.01f, 0.8f}, walkwayColor);
+    root->SetActive(true);
+    return root;
+}
+
+Engine::Node* PassengerPrefabs::NumberDisplayBoardPrefab(Engine::Node* parent) {
+    Engine::Node* root = Engine::Node::Create("NumberDisplayBoard", parent);
+    root->SetActive(false);
+    root->localPosition = counterPosition;
+    Shape(root, "Panel", MeshShape::Quad, {0.0f, 0.02f, 0.0f}, {2.4f, 0.02f, 1.6f}, {0.15f, 0.18f, 0.24f, 1.0f});
+    auto* board = root->AddComponent<NumberDisplayBoard>();
+    board->percentGroup = Point(root, "PercentGroup", {0.4f, 0.05f, -0.45f});
+    root->SetActive(true);
+    return root;
+}
+
+Engine::Node* PassengerPrefabs::StickmanPrefab(Engine::Node* parent) {
+    Engine::Node* root = Engine::Node::Create("Stickman", parent);
+    root->SetActive(false);
+    auto* stickman = root->AddComponent<Stickman>();
+    Engine::Node* model = Point(root, "Model", glm::vec3(0.0f));
+    stickman->stickAnimation = model->AddComponent<StickmanAnimation>();
+    stickman->render = Shape(model, "Body", MeshShape::Capsule, {0.0f, 0.45f, 0.0f}, {0.42f, 0.9f, 0.42f}, glm::vec4(1.0f));
+    stickman->highlightEffect = stickman->render;
+    // The face shows which way the passenger looks.
+    Shape(model, "Face", MeshShape::Box, {0.0f, 0.72f, 0.18f}, {0.26f, 0.1f, 0.1f}, {0.1f, 0.1f, 0.12f, 1.0f});
+    stickman->emojiPoint = Point(root, "EmojiPoint", {0.0f, 1.4f, 0.0f});
+    stickman->emojiPointOnCar = Point(root, "EmojiPointOnCar", {0.0f, 1.0f, 0.0f});
+    root->SetActive(true);
+    return root;
+}

@@ -1,0 +1,86 @@
+#include "passengers/queue/Stickman.h"
+
+#include "board/car/CarManager.h"
+#include "board/level/Layers.h"
+#include "board/routing/TurnHelper.h"
+#include "passengers/PassengerSeams.h"
+#include "passengers/queue/StickmanAnimation.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/Node.h"
+#include "platform/tween/Tween.h"
+
+namespace {
+
+// Seated passengers end at this local scale: the inverse of the bus model's stripped scale (1.2), so
+// they keep their size on the grown bus.
+constexpr float seatedScale = 0.8333333f;
+constexpr float hitFlashSeconds = 0.25f;
+
+void SetLayerRecursive(Engine::Node& node, int layer) {
+    node.layer = layer;
+    for (const auto& child : node.Children()) SetLayerRecursive(*child, layer);
+}
+
+}  // namespace
+
+void Stickman::Awake() { mTrasform = node(); }
+
+void Stickman::OnEnable() {
+    isTurned = false;
+    SeatIndex = 0;
+    IsLastPlace = false;
+    isSeated = false;
+    PlaceArea = nullptr;
+    node()->layer = Layers::Default;
+}
+
+void Stickman::SetColor(int color) {
+    if (render) render->color = CarManager::Shared().GetStickmanColor(color);
+    colorIndex = color;
+}
+
+void Stickman::UpdateTurn(glm::vec3 direction) { TurnHelper::Turn(mTrasform, direction, TurnSpeed); }
+
+void Stickman::Seat(Engine::Node* seatPoint) {
+    mTrasform->SetParent(seatPoint, true);
+    mTrasform->localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    isSeated = true;
+    seatTime = 0.0f;
+    scaleAmount = (seatedScale - mTrasform->localScale.x) / scaleDuration;
+    if (highlightEffect) highlightEffect->highlight = 0.0f;
+}
+
+void Stickman::Update() {
+    if (!isSeated) return;
+    const float dt = Engine::Time::deltaTime();
+    seatTime += dt;
+    mTrasform->localScale += glm::vec3(dt * scaleAmount);
+    if (seatTime <= scaleDuration) return;
+    isSeated = false;
+    if (highlightEffect) {
+        highlightEffect->highlight = 1.0f;
+        Engine::MeshRenderer* flash = highlightEffect;
+        Engine::Tween::To([flash] { return flash->highlight; }, [flash](float v) { flash->highlight = v; }, 0.0f,
+                          hitFlashSeconds)
+            .SetTarget(flash);
+    }
+    PassengerSeams::PlaySound("Seat");
+    PassengerSeams::PassengerCollectedHaptic();
+}
+
+void Stickman::EmojiHappy() {
+    Engine::Log::Info("Emoji happy at {}", emojiPointOnCar ? emojiPointOnCar->name : node()->name);
+}
+
+void Stickman::EmojiAngry() {
+    Engine::Log::Info("Emoji angry at {}", emojiPoint ? emojiPoint->name : node()->name);
+    if (stickAnimation) stickAnimation->Angry();
+}
+
+void Stickman::SetLayer(int layer) {
+    if (render) render->node()->layer = layer;
+}
+
+void Stickman::ActiveForTutorial(bool on) { SetLayerRecursive(*node(), on ? Layers::BoosterVfx : Layers::Default); }
