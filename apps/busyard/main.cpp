@@ -3,25 +3,56 @@
 
 #include <cstdio>
 
+#include "desktop/DesktopRun.h"
+#include "headless/GameStartup.h"
 #include "headless/HeadlessRun.h"
 #include "platform/core/World.h"
+
+namespace {
+
+constexpr const char* Usage =
+    "usage: busyard [--headless] [--data-dir DIR] [--level N] [--level-list FILE] [--seed S] [--script FILE]\n"
+    "               [--autoplay] [--frames N | --until-end] [--dump-state FILE] [--screenshot FILE.png]\n"
+    "       busyard --check-levels [--level-list FILE] [--data-dir DIR]\n"
+    "       busyard --version | --help\n";
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Busyard: tap the buses out of the lot and seat every passenger."};
     app.set_version_flag("--version", std::string("busyard ") + BUSYARD_VERSION);
     bool headless = false;
+    bool checkLevels = false;
     HeadlessOptions options;
+    DesktopOptions desktop;
     app.add_flag("--headless", headless, "Run without a window at a fixed time step");
-    app.add_option("--frames", options.frames, "Frames to run, then exit")->check(CLI::NonNegativeNumber);
+    app.add_flag("--check-levels", checkLevels, "Lay out every level of the list and report errors and overlaps");
+    app.add_option("--data-dir", options.dataDir, "Folder of the diagnostic log and player data");
+    app.add_option("--level", options.level, "Level number to play (1-based)")->check(CLI::PositiveNumber);
+    app.add_option("--level-list", options.levelList, "Level list file instead of the shipped one")->check(CLI::ExistingFile);
     app.add_option("--seed", options.seed, "Seed of the shared random generator");
+    app.add_option("--script", options.script, "Scripted taps, one per line")->check(CLI::ExistingFile);
+    app.add_flag("--autoplay", options.autoplay, "Let the built-in player tap the buses");
+    auto* frames = app.add_option("--frames", options.frames, "Frames to run, then exit")->check(CLI::NonNegativeNumber);
+    app.add_flag("--until-end", options.untilEnd, "Run until the level is won or lost (at most 10 game minutes)")
+        ->excludes(frames);
+    app.add_option("--dump-state", options.dumpState, "Write the board state as JSON at the end");
+    app.add_option("--screenshot", desktop.screenshotPath, "With --frames: write the last frame as a PNG")
+        ->excludes("--headless");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         if (e.get_exit_code() == 0) return app.exit(e);
-        std::fprintf(stderr, "busyard: %s\nusage: busyard [--headless] [--frames N] [--seed N] [--version] [--help]\n",
-                     e.what());
+        std::fprintf(stderr, "busyard: %s\n%s", e.what(), Usage);
         return 2;
     }
     Engine::World world({.seed = options.seed});
-    return RunHeadless(world, options);
+    if (checkLevels) return RunLevelCheck(world, options);
+    if (headless) return RunHeadless(world, options);
+    if (std::string error; !StartGame(world, {options.level, options.levelList, options.dataDir}, error)) {
+        std::fprintf(stderr, "busyard: %s\n", error.c_str());
+        return 1;
+    }
+    desktop.frames = options.frames;
+    return RunDesktop(world, desktop);
 }

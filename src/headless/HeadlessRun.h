@@ -1,17 +1,17 @@
-// Runs the game without a window at a fixed time step, for tests, bots and tools.
+// Runs the game without a window at a fixed time step, for tests, bots and tools: one level of a list,
+// driven by a script and/or the built-in player, with a JSON state dump at the end.
 #pragma once
 
-#include <cstdint>
+#include "headless/HeadlessOptions.h"
 
 namespace Engine {
 class World;
 }
 
-struct HeadlessOptions {
-    int frames = 0;                  // frames to run
-    float fixedDelta = 1.0f / 60.0f; // seconds per frame
-    std::uint64_t seed = 0x5eed;     // the shared random generator's seed
-};
-
-// Steps `world` for `options.frames` frames of `options.fixedDelta`. Returns the process exit code.
+// Plays `options.level` on `world`. Returns the process exit code: 0 when the run completes whatever
+// its result, 1 when the level or the script cannot be loaded (the reason on stderr).
 int RunHeadless(Engine::World& world, const HeadlessOptions& options);
+
+// Lays out every level of the list in turn and reports errors and overlapping buses on stdout.
+// Returns 0 when every level is sound, 1 otherwise or when the list cannot be loaded.
+int RunLevelCheck(Engine::World& world, const HeadlessOptions& options);

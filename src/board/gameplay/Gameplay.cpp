@@ -1,0 +1,157 @@
+#include "board/gameplay/Gameplay.h"
+
+#include <algorithm>
+
+#include "board/car/Car.h"
+#include "board/level/BusType.h"
+#include "board/level/Layers.h"
+#include "board/pool/PoolManager.h"
+#include "board/routing/PathHelper.h"
+#include "passengers/bays/ExitArea.h"
+#include "passengers/queue/NumberDisplayBoard.h"
+#include "passengers/queue/Stickman.h"
+#include "passengers/queue/StickmanQueue.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
+#include "platform/scene/Camera.h"
+
+namespace {
+constexpr float TapRayLength = 1000.0f;
+}
+
+void Gameplay::Awake() {
+    instance = this;
+    lstCar.reserve(64);
+}
+
+void Gameplay::OnEnable() {
+    NumberDisplayBoard::OnStickmanCleared.AddListener({this, &Gameplay::OnStickmanCleared});
+    Car::OnCarEnterArea.AddListener({this, &Gameplay::OnCarEnterArea});
+}
+
+void Gameplay::OnDisable() {
+    NumberDisplayBoard::OnStickmanCleared.RemoveListener({this, &Gameplay::OnStickmanCleared});
+    Car::OnCarEnterArea.RemoveListener({this, &Gameplay::OnCarEnterArea});
+}
+
+void Gameplay::Start() {
+    HaveLevelInScene = false;
+    if (ChooseLevel()) LoadLevel(*currentLevel);
+    countRevival = 0;
+    timePlayGame = Engine::Time::unscaledTime();
+}
+
+bool Gameplay::ChooseLevel() {
+    const int entry = levelListSo.IndexOfLevel(LevelNumber());
+    if (entry < 0) {
+        Engine::Log::Error("The level list is empty: no level to play");
+        return false;
+    }
+    levelWapper = &levelListSo.WapperList[static_cast<size_t>(entry)];
+    currentLevel = levelWapper->GetLevel(levelListSo.useQT);
+    if (!currentLevel) {
+        Engine::Log::Error("Level {} (list entry {}) does not decode: the board stays empty", LevelNumber(), entry + 1);
+        return false;
+    }
+    return true;
+}
+
+void Gameplay::LoadLevel(const Level& level) {
+    if (gameState != GameState::Playing) ChangeGameState(GameState::Playing);
+    lstCar.clear();
+    if (pathHelper) pathHelper->ResetRoutes();
+    entryCars.assign(level.VD.size(), nullptr);
+    result = BoardResult::Playing;
+    inputBlocked = false;
+    if (board) board->Init(static_cast<int>(level.pc.size()));
+    if (stickmanQueue) stickmanQueue->Init(level.pc, exitArea);
+    PoolManager* pools = PoolManager::Instance();
+    for (size_t i = 0; i < level.VD.size(); ++i) {
+        const CarSaveData& entry = level.VD[i];
+        const auto position = entry.GetPosition();
+        const auto rotation = entry.GetQuaternion();
+        if (!position || !rotation || entry.t.empty() || entry.t.size() != entry.c.size()) {
+            Engine::Log::Error("Level entry {} is malformed (position \"{}\", rotation \"{}\", {} types, {} colours): skipped",
+                               i, entry.p, entry.r, entry.t.size(), entry.c.size());
+            continue;
+        }
+        if (entry.g) {
+            pools->PlaceGara(entry.t, entry.c, *position, *rotation, levelParent);
+        } else if (Car* car = pools->PlaceCar(entry.t[0], entry.c[0], *position, *rotation, levelParent)) {
+            car->OnLevelInited();
+            lstCar.push_back(car);
+            entryCars[i] = car;
+        }
+    }
+}
+
+void Gameplay::ChangeGameState(GameState state, bool force) {
+    if (force || state != gameState) gameState = state;
+}
+
+void Gameplay::AddCarToList(Car* car) {
+    if (std::find(lstCar.begin(), lstCar.end(), car) == lstCar.end()) lstCar.push_back(car);
+}
+
+void Gameplay::RemoveCarFromList(Car* car) {
+    if (auto it = std::find(lstCar.begin(), lstCar.end(), car); it != lstCar.end()) lstCar.erase(it);
+}
+
+bool Gameplay::IsTouchOverUI(glm::vec2 screenPoint) {
+    const Engine::InputState& input = Engine::World::Current().input;
+    return input.pointerOverUI && input.pointerOverUI(screenPoint);
+}
+
+void Gameplay::Update() {
+    if (gameState == GameState::Playing && !inputBlocked) ReadTap();
+}
+
+void Gameplay::ReadTap() {
+    if (!Engine::Input::GetMouseButtonDown()) return;
+    const glm::vec2 point = Engine::Input::mousePosition();
+    if (IsTouchOverUI(point)) return;
+    const Engine::Camera* camera = Engine::Camera::main();
+    if (!camera) return;
+    const Engine::Ray ray = camera->ScreenPointToRay(point);
+    Engine::RaycastHit hit;
+    if (!Engine::Physics::Raycast(ray, hit, TapRayLength, Layers::BusMask) || hit.node->tag != "Car") return;
+    if (Car* car = hit.node->GetComponent<Car>()) car->OnClicked();
+}
+
+void Gameplay::OnCarEnterArea(Car*, PlaceArea*) { CheckFail(); }
+
+void Gameplay::CheckFail() {
+    if (result != BoardResult::Playing || !stickmanQueue || !exitArea) return;
+    if (!pathHelper->commingCars.empty() || !stickmanQueue->movingToCarStickman.empty()) return;
+    if (exitArea->IsHaveEmptyArea() && !lstCar.empty()) return;
+    int nextColor = 0;
+    if (!stickmanQueue->stickmans.empty())
+        nextColor = stickmanQueue->stickmans.front()->colorIndex;
+    else if (!stickmanQueue->colorItems.empty())
+        nextColor = stickmanQueue->colorItems.front();
+    else
+        return;
+    if (exitArea->CanPlaceColor(nextColor)) return;
+    LoseSequence();
+}
+
+void Gameplay::OnStickmanCleared() { StartCoroutine(WinSequence()); }
+
+Engine::Task Gameplay::WinSequence() {
+    co_await Engine::Until([this] { return pathHelper->exitCars.empty(); });
+    co_await Engine::Seconds(1.0f);
+    result = BoardResult::Won;
+    inputBlocked = true;  // the win dialog covers the board from here on
+    Engine::Log::Info("Level {} won: the win dialog opens", LevelNumber());
+    OnShowWinPopup.Dispatch(LevelNumber());
+}
+
+void Gameplay::LoseSequence() {
+    result = BoardResult::Lost;
+    inputBlocked = true;  // the input-blocking overlay of the lose sequence
+    Engine::Log::Info("Level {} lost: the lose sequence starts ({}% of the passengers left)", LevelNumber(),
+                      board ? board->GetPercent() : 100);
+    OnLoseSequence.Dispatch(LevelNumber());
+}

@@ -1,0 +1,101 @@
+// The controller of one board: picks and lays out the level, turns taps into bus choices, keeps the
+// board state, runs the fail check and the win and lose sequences. Reached through Instance().
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "board/gameplay/GameState.h"
+#include "board/level/Level.h"
+#include "board/level/LevelListSo.h"
+#include "framework/events/BaseEvent.h"
+#include "platform/scene/Behaviour.h"
+
+class Car;
+class ExitArea;
+class NumberDisplayBoard;
+class PathHelper;
+class PlaceArea;
+class StickmanQueue;
+
+// How the level ended, for tools and tests; Playing until a sequence decides it.
+enum class BoardResult { Playing, Won, Lost };
+
+class Gameplay : public Engine::Behaviour {
+public:
+    static Gameplay* Instance() { return instance.Get(); }
+
+    // Hooks where the dialogs take over: the level number is the payload.
+    static inline Corvan::Framework::BaseEvent<int> OnShowWinPopup;    // the win dialog opens now
+    static inline Corvan::Framework::BaseEvent<int> OnLoseSequence;    // the lose sequence starts now
+    // A short notice for the HUD's toast: the localisation term of its text.
+    static inline Corvan::Framework::BaseEvent<const char*> OnToast;
+
+    // Scene objects, set by the scene builder.
+    ::ExitArea* exitArea = nullptr;
+    ::PathHelper* pathHelper = nullptr;
+    ::StickmanQueue* stickmanQueue = nullptr;
+    NumberDisplayBoard* board = nullptr;
+    Engine::Node* levelParent = nullptr;
+
+    std::vector<Car*> lstCar;  // buses standing on the lot that have not set off for a bay
+    std::vector<Car*> entryCars;  // the bus laid out from each entry of the level (null: a garage or a skipped entry)
+    GameState gameState = GameState::Playing;
+    LevelListSo levelListSo;
+    std::optional<Level> currentLevel;
+    const LevelWapper* levelWapper = nullptr;  // the list entry being played
+    double timePlayGame = 0.0;
+    int countTimesUsed_Shuffle = 0;
+    int countTimesUsed_Sort = 0;
+    int countTimesUsed_VipParking = 0;
+    int countRevival = 0;
+    BoardResult result = BoardResult::Playing;
+
+    static inline bool HaveLevelInScene = false;
+
+    // The stored level index (0-based) of the player's progress.
+    static int levelIndex() { return storedLevelIndex; }
+    static void SetLevelIndex(int index) { storedLevelIndex = index; }
+
+    // Lays the level out: queue, counter, buses and garages under levelParent.
+    void LoadLevel(const Level& level);
+    // Starts the lose sequence when no move is left.
+    void CheckFail();
+    void ChangeGameState(GameState state, bool force = false);
+    void AddCarToList(Car* car);
+    void RemoveCarFromList(Car* car);
+
+    // True when the screen point is over an interface element.
+    static bool IsTouchOverUI(glm::vec2 screenPoint);
+
+    GameState State() const { return gameState; }
+    ::ExitArea* ExitArea() const { return exitArea; }
+    ::PathHelper* PathHelper() const { return pathHelper; }
+    ::StickmanQueue* StickmanQueue() const { return stickmanQueue; }
+    NumberDisplayBoard* Board() const { return board; }
+
+    // The level number (levelIndex + 1).
+    static int LevelNumber() { return storedLevelIndex + 1; }
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    void OnCarEnterArea(Car* car, PlaceArea* bay);
+    void OnStickmanCleared();
+    void ReadTap();
+    bool ChooseLevel();
+    Engine::Task WinSequence();
+    // Where the lose sequence's dialogs take over: the hook and the blocking overlay.
+    void LoseSequence();
+
+    bool inputBlocked = false;  // a dialog (or its overlay) covers the board
+    static inline Engine::Handle<Gameplay> instance;
+    static inline int storedLevelIndex = 0;
+};

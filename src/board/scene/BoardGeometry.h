@@ -1,0 +1,43 @@
+// Where things stand on the board, in metres: the lot is the plane y = 0, +x right, +z up the screen.
+// The bay row and the passenger line above the lot are laid out by their own pieces (PassengerPrefabs).
+#pragma once
+
+#include <array>
+
+#include <glm/vec3.hpp>
+
+namespace BoardGeometry {
+
+// The standing area of the lot.
+inline constexpr float LotMinX = -7.0f, LotMaxX = 7.0f, LotMinZ = -10.0f, LotMaxZ = 5.0f;
+// The road around the lot runs along the inner faces of the (invisible) border colliders, so a bus's
+// border hit and the route's corners lie on the road's centre line.
+inline constexpr float RoadOffset = 0.75f;
+inline constexpr float RoadMinX = LotMinX - RoadOffset, RoadMaxX = LotMaxX + RoadOffset;
+inline constexpr float RoadMinZ = LotMinZ - RoadOffset, RoadMaxZ = LotMaxZ + RoadOffset;
+inline constexpr float WallThickness = 0.5f, WallHeight = 1.0f;
+
+// Bus footprints (width × length) and seats by BusType; a bus faces its local +z.
+inline constexpr float BusWidth = 1.0f;
+inline constexpr std::array<float, 3> BusLength{2.0f, 2.6f, 3.4f};
+inline constexpr std::array<int, 3> BusSeats{4, 6, 10};
+inline constexpr float BusHeight = 0.8f;
+
+// Garage footprint; it releases its buses along its local +z.
+inline constexpr float GarageSize = 1.6f;
+
+// Full buses leave along the bays' enter line to the right; bay k's exit target is this point shifted
+// 2.28 k to the left, which keeps every target right of the bay's run-out point and off screen.
+inline constexpr glm::vec3 ExitPoint{30.0f, 0.0f, 6.2f};
+
+// The zone across the bay entrances where buses drop their removable parts on the way in.
+inline constexpr glm::vec3 RemovePartZoneCenter{0.0f, 0.4f, 7.3f};
+inline constexpr glm::vec3 RemovePartZoneSize{16.0f, 0.8f, 0.6f};
+
+// The camera keeps this much of the board in view: the full road width, and on 9:16 the bays and line.
+inline constexpr float ViewHalfWidth = 8.5f;
+inline constexpr float ViewHalfHeight = ViewHalfWidth * 16.0f / 9.0f;
+inline constexpr float ViewCenterZ = 1.5f;
+inline constexpr float CameraHeight = 40.0f;
+
+}  // namespace BoardGeometry

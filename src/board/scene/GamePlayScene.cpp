@@ -1,0 +1,143 @@
+#include "board/scene/GamePlayScene.h"
+
+#include <array>
+#include <string>
+
+#include "board/car/CarRemovePartTrigger.h"
+#include "board/gameplay/Gameplay.h"
+#include "board/level/BusType.h"
+#include "board/level/Layers.h"
+#include "board/pool/PoolManager.h"
+#include "board/routing/LevelGraphPoint.h"
+#include "board/routing/PathHelper.h"
+#include "board/scene/BoardCameraFit.h"
+#include "board/scene/BoardGeometry.h"
+#include "board/scene/BusPrefab.h"
+#include "board/scene/EffectPrefabs.h"
+#include "board/scene/Looks.h"
+#include "passengers/PassengerPrefabs.h"
+#include "passengers/bays/ExitArea.h"
+#include "passengers/queue/NumberDisplayBoard.h"
+#include "passengers/queue/StickmanQueue.h"
+#include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Scene.h"
+
+namespace {
+
+using namespace BoardGeometry;
+
+Engine::Node* Point(Engine::Node* parent, const char* name, glm::vec3 position) {
+    Engine::Node* node = Engine::Node::Create(name, parent);
+    node->localPosition = position;
+    return node;
+}
+
+Corvan::Framework::Pool* AddPool(Engine::Node* manager, std::string name, Engine::Prefab prefab, int prepare) {
+    Engine::Node* node = Engine::Node::Create(std::move(name), manager);
+    auto* pool = node->AddComponent<Corvan::Framework::Pool>();
+    pool->prefab = std::move(prefab);
+    pool->prepareNumber = prepare;
+    return pool;
+}
+
+// The board's pools. A manager from an earlier board scene is kept; this one then removes itself.
+void BuildPoolManager(Engine::Scene& scene) {
+    Engine::Node* root = scene.CreateNode("PoolManager");
+    root->SetActive(false);
+    auto* manager = root->AddComponent<PoolManager>();
+    constexpr std::array<int, 3> busesPrepared{24, 16, 12};
+    for (int type = 0; type < 3; ++type)
+        manager->carPools[static_cast<size_t>(type)] =
+            AddPool(root, "CarPool" + std::to_string(type), BusPrefab(type), busesPrepared[static_cast<size_t>(type)]);
+    manager->garaPool = AddPool(root, "GaraPool", PassengerPrefabs::GaraPrefab, 6);
+    manager->stickmanPools = AddPool(root, "StickmanPool", PassengerPrefabs::StickmanPrefab, 100);
+    manager->carCollectFxPool = AddPool(root, "CarCollectFxPool", CarCollectFxPrefab(), 8);
+    manager->carImpactPool = AddPool(root, "CarImpactPool", CarImpactPrefab(), 4);
+    root->SetActive(true);
+}
+
+void BuildCamera(Engine::Node* parent) {
+    Engine::Node* node = Point(parent, "Main Camera", {0.0f, CameraHeight, ViewCenterZ});
+    node->tag = "MainCamera";
+    // Looking straight down: the camera's up is the board's +z, its right the board's +x.
+    node->localRotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0));
+    auto* camera = node->AddComponent<Engine::Camera>(Engine::CameraDef{true, ViewHalfHeight, 60.0f, 0.3f, 100.0f});
+    auto* fit = node->AddComponent<BoardCameraFit>();
+    fit->camera = camera;
+    fit->halfWidth = ViewHalfWidth;
+    fit->halfHeight = ViewHalfHeight;
+}
+
+Engine::Node* Wall(Engine::Node* parent, const char* name, glm::vec3 center, glm::vec3 size) {
+    Engine::Node* node = Point(parent, name, center);
+    node->tag = "Wall";
+    node->layer = Layers::Wall;
+    node->AddComponent<Engine::BoxCollider>(Engine::BoxColliderDef{glm::vec3(0.0f), size, false});
+    return node;
+}
+
+// The lot, its road, its invisible border and the routing graph on the road's centre line.
+void BuildLot(Engine::Node* parent) {
+    Engine::Node* lot = Engine::Node::Create("Lot", parent);
+    const float outerX = RoadMaxX + RoadOffset, outerMinZ = RoadMinZ - RoadOffset, outerMaxZ = RoadMaxZ + RoadOffset;
+    Looks::Quad(lot, "Grass", 40.0f, 60.0f, {0.0f, -0.02f, 0.0f}, Looks::Grass, -3);
+    Looks::Quad(lot, "Kerb", 2 * outerX + 0.3f, outerMaxZ - outerMinZ + 0.3f, {0.0f, -0.015f, (outerMaxZ + outerMinZ) / 2},
+                Looks::Kerb, -2);
+    Looks::Quad(lot, "Road", 2 * outerX, outerMaxZ - outerMinZ, {0.0f, -0.01f, (outerMaxZ + outerMinZ) / 2}, Looks::Road, -1);
+    Looks::Quad(lot, "Asphalt", LotMaxX - LotMinX, LotMaxZ - LotMinZ, {0.0f, 0.0f, (LotMaxZ + LotMinZ) / 2},
+                Looks::Asphalt, 0);
+
+    const float t = WallThickness;
+    const float spanX = 2 * RoadMaxX + 2 * t, spanZ = RoadMaxZ - RoadMinZ + 2 * t;
+    const float midZ = (RoadMaxZ + RoadMinZ) / 2, y = WallHeight / 2;
+    auto* graph = Engine::Node::Create("LevelGraphPoint", lot)->AddComponent<LevelGraphPoint>();
+    graph->top = Wall(lot, "Top", {0.0f, y, RoadMaxZ + t / 2}, {spanX, WallHeight, t});
+    graph->botton = Wall(lot, "Bottom", {0.0f, y, RoadMinZ - t / 2}, {spanX, WallHeight, t});
+    graph->left = Wall(lot, "Left", {RoadMinX - t / 2, y, midZ}, {t, WallHeight, spanZ});
+    graph->right = Wall(lot, "Right", {RoadMaxX + t / 2, y, midZ}, {t, WallHeight, spanZ});
+    graph->topLeftPoint = Point(lot, "TopLeft", {RoadMinX, 0.0f, RoadMaxZ});
+    graph->topRightPoint = Point(lot, "TopRight", {RoadMaxX, 0.0f, RoadMaxZ});
+    graph->bottomLeftPoint = Point(lot, "BottomLeft", {RoadMinX, 0.0f, RoadMinZ});
+    graph->bottomRightPoint = Point(lot, "BottomRight", {RoadMaxX, 0.0f, RoadMinZ});
+
+    Engine::Node* zone = Point(lot, "RemovePartZone", RemovePartZoneCenter);
+    zone->layer = Layers::CarNoCollision;  // out of every ray's way: taps and probes pass through it
+    zone->AddComponent<Engine::BoxCollider>(Engine::BoxColliderDef{glm::vec3(0.0f), RemovePartZoneSize, true});
+    zone->AddComponent<CarRemovePartTrigger>();
+}
+
+void BuildBoard(Engine::Scene& scene, const BoardConfig& config) {
+    BuildPoolManager(scene);
+
+    // Built asleep: every piece wakes once all fields and cross references are set.
+    Engine::Node* root = scene.CreateNode("Board");
+    root->SetActive(false);
+    BuildCamera(root);
+    BuildLot(root);
+    Engine::Node* levelParent = Engine::Node::Create("LevelParent", root);
+
+    Engine::Node* routing = Engine::Node::Create("PathHelper", root);
+    auto* pathHelper = routing->AddComponent<PathHelper>();
+    pathHelper->exitPoint = Point(routing, "ExitPoint", ExitPoint);
+
+    Engine::Node* row = PassengerPrefabs::ExitAreaPrefab(root);
+    Engine::Node* line = PassengerPrefabs::StickmanQueuePrefab(root);
+    Engine::Node* counter = PassengerPrefabs::NumberDisplayBoardPrefab(root);
+
+    auto* gameplay = Engine::Node::Create("Gameplay", root)->AddComponent<Gameplay>();
+    gameplay->exitArea = row->GetComponent<ExitArea>();
+    gameplay->stickmanQueue = line->GetComponent<StickmanQueue>();
+    gameplay->board = counter->GetComponent<NumberDisplayBoard>();
+    gameplay->pathHelper = pathHelper;
+    gameplay->levelParent = levelParent;
+    gameplay->levelListSo = config.levelList;
+    root->SetActive(true);
+}
+
+}  // namespace
+
+void RegisterGamePlayScene(Engine::World& world, std::shared_ptr<const BoardConfig> config) {
+    world.scenes.Register(GamePlaySceneName, [config](Engine::Scene& scene) { BuildBoard(scene, *config); });
+}

@@ -1,0 +1,74 @@
+#include "headless/ScriptReader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using Result = Engine::Outcome<std::vector<ScriptAction>>;
+
+template <class T>
+bool ParseNumber(const std::string& word, T& value) {
+    const char* end = word.data() + word.size();
+    auto [ptr, ec] = std::from_chars(word.data(), end, value);
+    return ec == std::errc() && ptr == end;
+}
+
+std::string WithoutComment(const std::string& line) {
+    const auto hash = line.find('#');
+    return hash == std::string::npos ? line : line.substr(0, hash);
+}
+
+// The action of one line, or the reason it is not one.
+Engine::Outcome<ScriptAction> ParseLine(const std::vector<std::string>& words) {
+    using LineResult = Engine::Outcome<ScriptAction>;
+    ScriptAction action;
+    if (!ParseNumber(words[0], action.frame) || action.frame < 0)
+        return LineResult::Fail("frame \"" + words[0] + "\" is not a whole number of 0 or more");
+    if (words.size() < 2) return LineResult::Fail("an action (tap or tap-bus) must follow the frame");
+    const std::string& verb = words[1];
+    if (verb == "tap") {
+        if (words.size() != 4) return LineResult::Fail("tap takes two numbers: <x> <y>");
+        if (!ParseNumber(words[2], action.point.x) || !ParseNumber(words[3], action.point.y) ||
+            !std::isfinite(action.point.x) || !std::isfinite(action.point.y))
+            return LineResult::Fail("tap point \"" + words[2] + " " + words[3] + "\" is not two numbers");
+        action.kind = ScriptAction::Kind::Tap;
+        return LineResult::Ok(action);
+    }
+    if (verb == "tap-bus") {
+        if (words.size() != 3) return LineResult::Fail("tap-bus takes one entry index");
+        if (!ParseNumber(words[2], action.entry) || action.entry < 0)
+            return LineResult::Fail("bus entry \"" + words[2] + "\" is not a whole number of 0 or more");
+        action.kind = ScriptAction::Kind::TapBus;
+        return LineResult::Ok(action);
+    }
+    return LineResult::Fail("unknown action \"" + verb + "\" (expected tap or tap-bus)");
+}
+
+}  // namespace
+
+Result ReadScript(std::istream& in, const std::string& name) {
+    std::vector<ScriptAction> actions;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        std::istringstream words(WithoutComment(line));
+        std::vector<std::string> parts;
+        for (std::string word; words >> word;) parts.push_back(word);
+        if (parts.empty()) continue;
+        auto action = ParseLine(parts);
+        if (!action) return Result::Fail(name + ":" + std::to_string(number) + ": " + action.error);
+        actions.push_back(*action);
+    }
+    std::stable_sort(actions.begin(), actions.end(),
+                     [](const ScriptAction& a, const ScriptAction& b) { return a.frame < b.frame; });
+    return Result::Ok(std::move(actions));
+}
+
+Result ReadScriptFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) return Result::Fail(file.string() + ": cannot be read");
+    return ReadScript(in, file.string());
+}

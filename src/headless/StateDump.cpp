@@ -1,0 +1,97 @@
+#include "headless/StateDump.h"
+
+#include "board/car/Car.h"
+#include "board/gameplay/Gameplay.h"
+#include "passengers/bays/ExitArea.h"
+#include "passengers/bays/PlaceArea.h"
+#include "passengers/garage/Gara.h"
+#include "passengers/queue/NumberDisplayBoard.h"
+#include "passengers/queue/Stickman.h"
+#include "passengers/queue/StickmanQueue.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/scene/Node.h"
+#include "platform/storage/AtomicFile.h"
+
+namespace {
+
+const char* StateName(GameState state) {
+    switch (state) {
+        case GameState::Playing: return "Playing";
+        case GameState::Booster_Sort: return "Booster_Sort";
+        case GameState::Booster_Shuffle: return "Booster_Shuffle";
+        case GameState::Booster_VIP: return "Booster_VIP";
+        case GameState::CheckingFail: return "CheckingFail";
+    }
+    return "Unknown";
+}
+
+const char* ResultName(BoardResult result) {
+    switch (result) {
+        case BoardResult::Won: return "won";
+        case BoardResult::Lost: return "lost";
+        case BoardResult::Playing: break;
+    }
+    return "playing";
+}
+
+const char* PlaceTypeName(PlaceType type) {
+    switch (type) {
+        case PlaceType::Normal: return "Normal";
+        case PlaceType::Ads: return "Ads";
+        case PlaceType::VipIAP: return "VipIAP";
+        case PlaceType::VipAds: return "VipAds";
+    }
+    return "Unknown";
+}
+
+nlohmann::ordered_json Bays(const ExitArea& row) {
+    nlohmann::ordered_json bays = nlohmann::ordered_json::array();
+    for (const PlaceArea* bay : row.placeAreas) {
+        if (!bay) continue;
+        nlohmann::ordered_json entry{{"type", PlaceTypeName(bay->Type())}, {"locked", bay->Islock()}, {"bus", nullptr}};
+        if (const Car* car = bay->Car())
+            entry["bus"] = {{"color", car->colorIndex}, {"seats", car->MaxSeat}, {"seated", car->SeatedStickmanNumber}};
+        bays.push_back(std::move(entry));
+    }
+    return bays;
+}
+
+nlohmann::ordered_json Garages(const Gameplay& gameplay) {
+    nlohmann::ordered_json garages = nlohmann::ordered_json::array();
+    for (const auto& child : gameplay.levelParent->Children())
+        if (const Gara* gara = child->ActiveInHierarchy() ? child->GetComponent<Gara>() : nullptr)
+            garages.push_back(gara->CarsLeft());
+    return garages;
+}
+
+// The line on screen head first, then the passengers not yet on screen.
+nlohmann::ordered_json Queue(const StickmanQueue& queue) {
+    nlohmann::ordered_json colors = nlohmann::ordered_json::array();
+    for (const Stickman* stickman : queue.stickmans) colors.push_back(stickman->colorIndex);
+    for (int color : queue.colorItems) colors.push_back(color);
+    return colors;
+}
+
+}  // namespace
+
+nlohmann::ordered_json BoardStateJson(const Engine::World& world) {
+    nlohmann::ordered_json state;
+    state["frame"] = world.time.frameCount;
+    const Gameplay* gameplay = Gameplay::Instance();
+    state["scene"] = gameplay ? gameplay->node()->GetScene()->Name() : "";
+    state["level"] = Gameplay::LevelNumber();
+    state["state"] = gameplay ? StateName(gameplay->State()) : nullptr;
+    state["result"] = ResultName(gameplay ? gameplay->result : BoardResult::Playing);
+    state["buses_on_lot"] = gameplay ? static_cast<int>(gameplay->lstCar.size()) : 0;
+    state["garages"] = gameplay ? Garages(*gameplay) : nlohmann::ordered_json::array();
+    state["passengers_left"] = gameplay && gameplay->Board() ? gameplay->Board()->stickmanNumber : 0;
+    state["bays"] = gameplay && gameplay->ExitArea() ? Bays(*gameplay->ExitArea()) : nlohmann::ordered_json::array();
+    state["queue"] = gameplay && gameplay->StickmanQueue() ? Queue(*gameplay->StickmanQueue()) : nlohmann::ordered_json::array();
+    return state;
+}
+
+bool WriteStateDump(const Engine::World& world, const std::filesystem::path& file) {
+    const std::string text = BoardStateJson(world).dump(2) + "\n";
+    return Engine::WriteFileAtomically(file, text);
+}

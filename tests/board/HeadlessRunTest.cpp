@@ -1,0 +1,150 @@
+// The headless command line's pieces: the script format, the state dump, scripted and automatic play.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "board/level/LevelListSo.h"
+#include "board/level/SaveLoadUtility.h"
+#include "headless/HeadlessRun.h"
+#include "headless/ScriptReader.h"
+#include "headless/StateDump.h"
+#include "platform/core/World.h"
+#include "support/BoardHarness.h"
+
+namespace {
+
+struct MalformedLine {
+    const char* text;
+    const char* reason;
+};
+
+class BoardScriptLines : public ::testing::TestWithParam<MalformedLine> {};
+
+TEST_P(BoardScriptLines, AreRefusedWithFileLineAndReason) {
+    std::istringstream in(std::string("# a comment\n10 tap 540 960\n\n") + GetParam().text + "\n");
+    auto script = ReadScript(in, "moves.txt");
+    ASSERT_FALSE(script);
+    EXPECT_EQ(script.error.rfind("moves.txt:4: ", 0), 0u) << script.error;
+    EXPECT_NE(script.error.find(GetParam().reason), std::string::npos) << script.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BoardScriptLines,
+                         ::testing::Values(MalformedLine{"x tap 1 2", "frame"}, MalformedLine{"-3 tap 1 2", "frame"},
+                                           MalformedLine{"5", "action"}, MalformedLine{"5 tap 1", "two numbers"},
+                                           MalformedLine{"5 tap 1 y", "not two numbers"},
+                                           MalformedLine{"5 tap-bus", "one entry"},
+                                           MalformedLine{"5 tap-bus -1", "entry"},
+                                           MalformedLine{"5 swipe 1 2", "unknown action"}));
+
+TEST(BoardScript, ReadsTapsAndBusTapsInFrameOrder) {
+    std::istringstream in("30 tap-bus 2   # the garage-side bus\n10 tap 540.5 960\n10 tap-bus 0\n");
+    auto script = ReadScript(in, "s");
+    ASSERT_TRUE(script) << script.error;
+    ASSERT_EQ(script->size(), 3u);
+    EXPECT_EQ((*script)[0].frame, 10);
+    EXPECT_EQ((*script)[0].kind, ScriptAction::Kind::Tap);
+    EXPECT_EQ((*script)[0].point, glm::vec2(540.5f, 960.0f));
+    EXPECT_EQ((*script)[1].kind, ScriptAction::Kind::TapBus);
+    EXPECT_EQ((*script)[2].entry, 2);
+}
+
+class BoardHeadlessRun : public ::testing::Test {
+protected:
+    std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "busyard-headless-test";
+    void SetUp() override {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    std::filesystem::path Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name) << text;
+        return dir / name;
+    }
+    HeadlessOptions Options() {
+        HeadlessOptions options;
+        options.dataDir = dir;
+        options.dumpState = dir / "state.json";
+        return options;
+    }
+    nlohmann::json Dump() { return nlohmann::json::parse(std::ifstream(dir / "state.json")); }
+    // A one-level list: a bus of colour 0 at the centre facing up and the four passengers it takes.
+    std::filesystem::path OneBusList() {
+        LevelListSo list;
+        list.WapperList.push_back({*SaveLoadUtility::EncodeLevel(MakeLevel({BusEntry(0, 0, 0, 0)}, {0, 0, 0, 0}), false)});
+        EXPECT_TRUE(list.Save(dir / "list.json"));
+        return dir / "list.json";
+    }
+};
+
+TEST_F(BoardHeadlessRun, AScriptedBusTapWinsAndTheDumpTellsIt) {
+    HeadlessOptions options = Options();
+    options.levelList = OneBusList();
+    options.script = Write("moves.txt", "5 tap-bus 0\n");
+    options.untilEnd = true;
+    Engine::World world;
+    ASSERT_EQ(RunHeadless(world, options), 0);
+    const nlohmann::json state = Dump();
+    EXPECT_EQ(state["result"], "won");
+    EXPECT_EQ(state["scene"], "GamePlay");
+    EXPECT_EQ(state["level"], 1);
+    EXPECT_EQ(state["state"], "Playing");
+    EXPECT_EQ(state["buses_on_lot"], 0);
+    EXPECT_EQ(state["passengers_left"], 0);
+    EXPECT_TRUE(state["queue"].empty());
+    ASSERT_GE(state["bays"].size(), 4u);
+    EXPECT_EQ(state["bays"][0], (nlohmann::json{{"type", "Normal"}, {"locked", false}, {"bus", nullptr}}));
+    EXPECT_EQ(state["frame"].get<int>(), world.time.frameCount);
+}
+
+TEST_F(BoardHeadlessRun, TheDumpShowsTheBayReservedForATappedBus) {
+    HeadlessOptions options = Options();
+    options.levelList = OneBusList();
+    options.script = Write("moves.txt", "5 tap-bus 0\n");
+    options.frames = 30;
+    Engine::World world;
+    ASSERT_EQ(RunHeadless(world, options), 0);
+    const nlohmann::json state = Dump();
+    EXPECT_EQ(state["frame"], 30);
+    EXPECT_EQ(state["result"], "playing");
+    const nlohmann::json& bus = state["bays"][0]["bus"];
+    ASSERT_TRUE(bus.is_object()) << state.dump();
+    EXPECT_EQ(bus["color"], 0);
+    EXPECT_EQ(bus["seats"], 4);
+    EXPECT_EQ(bus["seated"], 0);
+}
+
+TEST_F(BoardHeadlessRun, AMalformedScriptOrAnUnloadableLevelRefusesTheRun) {
+    HeadlessOptions options = Options();
+    options.levelList = OneBusList();
+    options.script = Write("bad.txt", "1 tap 2\n");
+    Engine::World world;
+    EXPECT_EQ(RunHeadless(world, options), 1);
+
+    HeadlessOptions broken = Options();
+    broken.levelList = Write("broken.json", "{\"WapperList\": [{\"level\": \"{ no\"}], \"useQT\": false}");
+    Engine::World second;
+    EXPECT_EQ(RunHeadless(second, broken), 1);
+    EXPECT_FALSE(std::filesystem::exists(dir / "state.json")) << "no dump for a run that never started";
+}
+
+TEST_F(BoardHeadlessRun, TheSameSeedPlaysTheSameGame) {
+    HeadlessOptions options = Options();
+    options.level = 7;
+    options.autoplay = true;
+    options.untilEnd = true;
+    options.seed = 42;
+    std::string first;
+    for (int run = 0; run < 2; ++run) {
+        Engine::World world({.seed = options.seed});
+        ASSERT_EQ(RunHeadless(world, options), 0);
+        std::ifstream in(dir / "state.json");
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (run == 0) first = text;
+        else EXPECT_EQ(text, first);
+    }
+    EXPECT_NE(first.find("\"result\": \"won\""), std::string::npos) << first;
+}
+
+}  // namespace

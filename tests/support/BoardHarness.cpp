@@ -1,0 +1,63 @@
+#include "support/BoardHarness.h"
+
+#include <memory>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+#include "board/car/Car.h"
+#include "board/gameplay/Gameplay.h"
+#include "board/level/SaveLoadUtility.h"
+#include "board/scene/BoardBoot.h"
+#include "headless/BoardTaps.h"
+#include "passengers/bays/ExitArea.h"
+#include "passengers/queue/StickmanQueue.h"
+#include "platform/scene/Node.h"
+
+namespace {
+glm::quat Yaw(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)); }
+}  // namespace
+
+CarSaveData BusEntry(int busType, int color, float x, float z, float yawDegrees) {
+    return SaveLoadUtility::GetCarSaveData(busType, color, {x, 0.0f, z}, Yaw(yawDegrees));
+}
+
+CarSaveData GarageEntry(std::vector<int> types, std::vector<int> colors, float x, float z, float yawDegrees) {
+    return SaveLoadUtility::GetCarSaveData(std::move(types), std::move(colors), {x, 0.0f, z}, Yaw(yawDegrees));
+}
+
+Level MakeLevel(std::vector<CarSaveData> entries, std::vector<int> passengers) {
+    Level level;
+    level.VD = std::move(entries);
+    level.pc = std::move(passengers);
+    level.groups = {"Group Test"};
+    return level;
+}
+
+void BoardHarness::Boot(const Level& level, int levelNumber) {
+    auto config = std::make_shared<BoardConfig>();
+    auto text = SaveLoadUtility::EncodeLevel(level, false);
+    ASSERT_TRUE(text) << text.error;
+    config->levelList.WapperList.push_back({*text});
+    OpenBoard(world, config, levelNumber);
+    Step(2);  // the scene switches at the end of the first frame and lays out in the second
+    ASSERT_NE(Gameplay::Instance(), nullptr);
+    ASSERT_EQ(Board().entryCars.size(), level.VD.size());
+}
+
+Gameplay& BoardHarness::Board() const { return *Gameplay::Instance(); }
+ExitArea& BoardHarness::Row() const { return *Board().ExitArea(); }
+PathHelper& BoardHarness::Routing() const { return *Board().PathHelper(); }
+StickmanQueue& BoardHarness::Line() const { return *Board().StickmanQueue(); }
+PlaceArea& BoardHarness::Bay(int index) const { return *Row().placeAreas.at(static_cast<size_t>(index)); }
+Car& BoardHarness::Bus(int entry) const { return *Board().entryCars.at(static_cast<size_t>(entry)); }
+
+void BoardHarness::TapBus(int entry) {
+    ASSERT_TRUE(BoardTaps::TapBus(world, Bus(entry))) << "bus " << entry << " is not on screen";
+    Step();
+}
+
+void BoardHarness::TapScreen(glm::vec2 screenPoint) {
+    BoardTaps::Tap(world, screenPoint);
+    Step();
+}

@@ -1,0 +1,41 @@
+// Scenario tests on the real board: boots the "GamePlay" scene headless with a level made in the test,
+// taps buses through the camera and the input path, and steps frames.
+#pragma once
+
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "board/level/Level.h"
+#include "support/WorldFixture.h"
+
+class Car;
+class ExitArea;
+class Gameplay;
+class PathHelper;
+class PlaceArea;
+class StickmanQueue;
+
+// Level entries in board coordinates; yaw in degrees about +y (0 faces +z, up the screen).
+CarSaveData BusEntry(int busType, int color, float x, float z, float yawDegrees = 0.0f);
+CarSaveData GarageEntry(std::vector<int> types, std::vector<int> colors, float x, float z, float yawDegrees = 0.0f);
+Level MakeLevel(std::vector<CarSaveData> entries, std::vector<int> passengers);
+
+class BoardHarness : public WorldFixture {
+protected:
+    // Plays `level` as level `levelNumber` (every number plays the one entry of its list), stepping
+    // until the board is laid out.
+    void Boot(const Level& level, int levelNumber = 1);
+
+    Gameplay& Board() const;
+    ExitArea& Row() const;
+    PathHelper& Routing() const;
+    StickmanQueue& Line() const;
+    PlaceArea& Bay(int index) const;
+    // The bus laid out from entry `entry` of the level.
+    Car& Bus(int entry) const;
+
+    // Taps where the bus shows on screen; the board reads it in the next frame, which this runs.
+    void TapBus(int entry);
+    void TapScreen(glm::vec2 screenPoint);
+};
