@@ -16,6 +16,7 @@
 #include "board/scene/BoardBoot.h"
 #include "board/scene/GamePlayScene.h"
 #include "headless/AutoPlayer.h"
+#include "headless/ScratchDataDir.h"
 #include "passengers/PassengerSeams.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -119,6 +120,7 @@ public:
         return s[P::Input] + s[P::Physics] + s[P::Update] + s[P::Coroutines] + s[P::Tweens] + s[P::LateUpdate];
     }
 
+    ScratchDataDir dataDir;  // the benchmark's player data, not the user's
     Engine::World world;
     AutoPlayer player;
 };

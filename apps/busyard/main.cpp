@@ -11,7 +11,7 @@
 namespace {
 
 constexpr const char* Usage =
-    "usage: busyard [--headless] [--data-dir DIR] [--level N] [--level-list FILE] [--seed S] [--script FILE]\n"
+    "usage: busyard [--headless] [--data-dir DIR] [--reset-data] [--level N] [--level-list FILE] [--seed S] [--script FILE]\n"
     "               [--autoplay] [--frames N | --until-end] [--dump-state FILE] [--screenshot FILE.png]\n"
     "       busyard --check-levels [--level-list FILE] [--data-dir DIR]\n"
     "       busyard --version | --help\n";
@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
     app.add_flag("--headless", headless, "Run without a window at a fixed time step");
     app.add_flag("--check-levels", checkLevels, "Lay out every level of the list and report errors and overlaps");
     app.add_option("--data-dir", options.dataDir, "Folder of the diagnostic log and player data");
-    app.add_option("--level", options.level, "Level number to play (1-based)")->check(CLI::PositiveNumber);
+    app.add_flag("--reset-data", options.resetData, "Back up the player's data, then start from a new player");
+    app.add_option("--level", options.level, "Level number to play (1-based); the player's own level when absent")->check(CLI::PositiveNumber);
     app.add_option("--level-list", options.levelList, "Level list file instead of the shipped one")->check(CLI::ExistingFile);
     app.add_option("--seed", options.seed, "Seed of the shared random generator");
     app.add_option("--script", options.script, "Scripted taps, one per line")->check(CLI::ExistingFile);
@@ -49,10 +50,13 @@ int main(int argc, char** argv) {
     Engine::World world({.seed = options.seed});
     if (checkLevels) return RunLevelCheck(world, options);
     if (headless) return RunHeadless(world, options);
-    if (std::string error; !StartGame(world, {options.level, options.levelList, options.dataDir}, error)) {
+    if (std::string error; !StartGame(world, {options.level, options.levelList, options.dataDir, options.resetData}, error)) {
         std::fprintf(stderr, "busyard: %s\n", error.c_str());
         return 1;
     }
     desktop.frames = options.frames;
-    return RunDesktop(world, desktop);
+    desktop.onPause = &PauseGame;
+    const int code = RunDesktop(world, desktop);
+    QuitGame();
+    return code;
 }

@@ -72,7 +72,7 @@ bool SaveScreenshot(int width, int height, const std::string& path) {
 }
 
 // Feeds window events to the world. Returns false when the window is closed.
-bool PumpEvents(Engine::World& world, SDL_Window* window, Desktop::GlRenderer& renderer) {
+bool PumpEvents(Engine::World& world, SDL_Window* window, Desktop::GlRenderer& renderer, const DesktopOptions& options) {
     int w = 0, h = 0, pw = 0, ph = 0;
     SDL_GetWindowSize(window, &w, &h);
     SDL_GL_GetDrawableSize(window, &pw, &ph);
@@ -92,6 +92,10 @@ bool PumpEvents(Engine::World& world, SDL_Window* window, Desktop::GlRenderer& r
                 if (e.button.button == SDL_BUTTON_LEFT) world.input.Inject({Phase::Up, toScreen(e.button.x, e.button.y)});
                 break;
             case SDL_MOUSEMOTION: world.input.Inject({Phase::Move, toScreen(e.motion.x, e.motion.y)}); break;
+            case SDL_WINDOWEVENT:
+                if (options.onPause && e.window.event == SDL_WINDOWEVENT_MINIMIZED) options.onPause(true);
+                if (options.onPause && e.window.event == SDL_WINDOWEVENT_RESTORED) options.onPause(false);
+                break;
             default: break;
         }
     }
@@ -110,7 +114,7 @@ int RunDesktop(Engine::World& world, const DesktopOptions& options) {
         const bool fixedStep = options.frames > 0;
         Uint64 last = SDL_GetPerformanceCounter();
         for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
-            if (!PumpEvents(world, session.window, renderer)) break;
+            if (!PumpEvents(world, session.window, renderer, options)) break;
             const Uint64 now = SDL_GetPerformanceCounter();
             const float real = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
             last = now;

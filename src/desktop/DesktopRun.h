@@ -1,6 +1,7 @@
 // Runs a world in a desktop window (SDL2 + OpenGL 3.3 core): the mouse is the finger.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace Engine {
@@ -12,6 +13,7 @@ struct DesktopOptions {
     int height = 960;
     int frames = 0;              // 0: until the window is closed; else exit after this many frames
     std::string screenshotPath;  // with frames: write the last frame as PNG, stepping a fixed 1/60 s
+    std::function<void(bool paused)> onPause;  // the window was minimised (true) or restored (false)
 };
 
 // Returns the process exit code: 0, or 1 when no window or GL context can be made.

@@ -1,20 +1,64 @@
 #include "headless/GameStartup.h"
 
+#include "board/gameplay/Gameplay.h"
 #include "board/scene/BoardBoot.h"
 #include "platform/core/Log.h"
 #include "platform/storage/DataDirectory.h"
+#include "platform/tween/Tween.h"
+#include "playerdata/data/DataManager.h"
+#include "playerdata/data/ResetPlayerData.h"
+
+namespace {
+
+// How long the win and lose dialogs keep the board before their action, until they exist.
+constexpr float DialogSeconds = 2.5f;
+
+void NextLevelAfterWin(int) {
+    Engine::Tween::DelayedCall(DialogSeconds, [] {
+        if (Gameplay* board = Gameplay::Instance()) board->OnNextButton(false);
+    }, true);
+}
+
+void ReplayAfterLoss(int) {
+    Engine::Tween::DelayedCall(DialogSeconds, [] {
+        if (Gameplay* board = Gameplay::Instance()) board->Replay();
+    }, true);
+}
+
+}  // namespace
 
 void OpenDiagnosticLog(const std::optional<std::filesystem::path>& dataDir) {
     Engine::Log::OpenFile(dataDir.value_or(Engine::DefaultDataDirectory()) / "busyard.log");
 }
 
 bool StartGame(Engine::World& world, const GameStartOptions& options, std::string& error) {
-    OpenDiagnosticLog(options.dataDir);
-    auto config = PrepareBoard({options.levelList, options.level});
-    if (!config) {
-        error = "level " + std::to_string(options.level) + " cannot be loaded: " + config.error;
+    const std::filesystem::path dataDir = options.dataDir.value_or(Engine::DefaultDataDirectory());
+    OpenDiagnosticLog(dataDir);
+    if (options.resetData && !ResetPlayerData(dataDir)) {
+        error = "the player's data in " + dataDir.string() + " could not be backed up, so it was not reset";
         return false;
     }
-    OpenBoard(world, *config, options.level);
+    DataManager::Configure({.dataDir = dataDir});
+    const int level = options.level.value_or(DataManager::Instance()->GameInfoPrefs().LevelReal());
+    auto config = PrepareBoard({options.levelList, level});
+    if (!config) {
+        error = "level " + std::to_string(level) + " cannot be loaded: " + config.error;
+        return false;
+    }
+    Engine::Log::Info("Player level {}{}", level, options.level ? " (chosen on the command line)" : "");
+    // Removed first: a process may start more than one game (tests do).
+    Gameplay::OnShowWinPopup.RemoveListener(&NextLevelAfterWin);
+    Gameplay::OnShowWinPopup.AddListener(&NextLevelAfterWin);
+    Gameplay::OnLoseSequence.RemoveListener(&ReplayAfterLoss);
+    Gameplay::OnLoseSequence.AddListener(&ReplayAfterLoss);
+    OpenBoard(world, *config, level);
     return true;
+}
+
+void QuitGame() {
+    if (DataManager::HasInstance()) DataManager::Instance()->OnApplicationQuit();
+}
+
+void PauseGame(bool paused) {
+    if (DataManager::HasInstance()) DataManager::Instance()->OnApplicationPause(paused);
 }

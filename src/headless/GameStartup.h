@@ -11,14 +11,22 @@ class World;
 }
 
 struct GameStartOptions {
-    int level = 1;                                   // 1-based level number of the list
+    std::optional<int> level;                        // 1-based level number; the player's stored level when unset
     std::optional<std::filesystem::path> levelList;  // the shipped list when unset
     std::optional<std::filesystem::path> dataDir;    // the XDG data folder when unset
+    bool resetData = false;                          // back up and wipe the player's data first
 };
 
 // Adds the diagnostic log file "busyard.log" in the data folder (the XDG one when `dataDir` is unset).
 void OpenDiagnosticLog(const std::optional<std::filesystem::path>& dataDir);
 
-// Opens the diagnostic log, then the board on `world` (it becomes active at the end of the next frame). False, with the reason in
-// `error`, when the level cannot be loaded; nothing is opened then.
+// Opens the diagnostic log and the player's data, then the board on `world` (it becomes active at the
+// end of the next frame). A won level goes on to the next one and a lost one is played again, after
+// the time their dialogs would take. False, with the reason in `error`, when the data cannot be reset
+// or the level cannot be loaded; no board is opened then.
 bool StartGame(Engine::World& world, const GameStartOptions& options, std::string& error);
+
+// The app is closing: the player's data is saved.
+void QuitGame();
+// The app goes to the background (`paused`) or comes back: the player's data is saved.
+void PauseGame(bool paused);

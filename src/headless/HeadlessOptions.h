@@ -11,7 +11,8 @@ struct HeadlessOptions {
     float fixedDelta = 1.0f / 60.0f;    // seconds per frame
     std::uint64_t seed = 0x5eed;        // the shared random generator's seed
     std::optional<std::filesystem::path> dataDir;    // diagnostic log and player data; XDG default when unset
-    int level = 1;                                   // 1-based level number of the list
+    std::optional<int> level;                        // 1-based level number; the player's stored level when unset
+    bool resetData = false;                          // back up and wipe the player's data first
     std::optional<std::filesystem::path> levelList;  // the shipped list when unset
     std::optional<std::filesystem::path> script;     // scripted taps
     bool autoplay = false;                           // the built-in player taps

@@ -10,6 +10,7 @@
 #include "headless/AutoPlayer.h"
 #include "headless/BoardTaps.h"
 #include "headless/GameStartup.h"
+#include "headless/ScratchDataDir.h"
 #include "headless/ScriptReader.h"
 #include "headless/StateDump.h"
 #include "platform/core/Log.h"
@@ -52,8 +53,9 @@ int RunHeadless(Engine::World& world, const HeadlessOptions& options) {
         if (!read) return Refuse(read.error);
         script = std::move(*read);
     }
-    if (std::string error; !StartGame(world, {options.level, options.levelList, options.dataDir}, error)) return Refuse(error);
-    Engine::Log::Info("Headless run: level {}, {} of {:.4f} s, seed {}", options.level,
+    if (std::string error; !StartGame(world, {options.level, options.levelList, options.dataDir, options.resetData}, error))
+        return Refuse(error);
+    Engine::Log::Info("Headless run: level {}, {} of {:.4f} s, seed {}", Gameplay::LevelNumber(),
                       options.untilEnd ? std::string("until the end") : std::to_string(options.frames) + " frames",
                       options.fixedDelta, options.seed);
     AutoPlayer player;
@@ -64,12 +66,14 @@ int RunHeadless(Engine::World& world, const HeadlessOptions& options) {
         world.Step(options.fixedDelta);
     }
     Engine::Log::Info("Headless run done at frame {}, game time {:.3f} s", world.time.frameCount, world.time.time);
-    if (options.dumpState && !WriteStateDump(world, *options.dumpState)) return 1;
-    return 0;
+    const bool dumped = !options.dumpState || WriteStateDump(world, *options.dumpState);
+    QuitGame();
+    return dumped ? 0 : 1;
 }
 
 int RunLevelCheck(Engine::World& world, const HeadlessOptions& options) {
     OpenDiagnosticLog(options.dataDir);
+    const ScratchDataDir scratch;  // walking the levels moves the level index: not the player's
     auto config = PrepareBoard({options.levelList, 1});
     if (!config) return Refuse("the level list cannot be loaded: " + config.error);
     OpenBoard(world, *config, 1);

@@ -12,6 +12,7 @@
 #include "platform/core/World.h"
 #include "platform/scene/Node.h"
 #include "platform/storage/AtomicFile.h"
+#include "playerdata/data/DataManager.h"
 
 namespace {
 
@@ -73,6 +74,15 @@ nlohmann::ordered_json Queue(const StickmanQueue& queue) {
     return colors;
 }
 
+// The player's progress and stocks as stored.
+nlohmann::ordered_json Player() {
+    DataManager* data = DataManager::Instance();
+    const GameCurrencyPrefs& stock = data->GameCurrencyPrefs();
+    return {{"level", data->GameInfoPrefs().LevelReal()},
+            {"coins", stock.coin},
+            {"boosters", {{"sort", stock.sort}, {"shuffle", stock.shuffle}, {"vip", stock.vip}}}};
+}
+
 }  // namespace
 
 nlohmann::ordered_json BoardStateJson(const Engine::World& world) {
@@ -88,6 +98,7 @@ nlohmann::ordered_json BoardStateJson(const Engine::World& world) {
     state["passengers_left"] = gameplay && gameplay->Board() ? gameplay->Board()->stickmanNumber : 0;
     state["bays"] = gameplay && gameplay->ExitArea() ? Bays(*gameplay->ExitArea()) : nlohmann::ordered_json::array();
     state["queue"] = gameplay && gameplay->StickmanQueue() ? Queue(*gameplay->StickmanQueue()) : nlohmann::ordered_json::array();
+    state["player"] = Player();
     return state;
 }
 

@@ -1,5 +1,5 @@
 // Calls the bays, the line and the garages make into parts of the game that are wired in from outside
-// this layer: sounds and haptics, rewarded videos and the player's records. Each hook is replaceable;
+// this layer: sounds and haptics and rewarded videos. Each hook is replaceable;
 // unset, sounds and haptics are silent and a rewarded video is reported as not available.
 #pragma once
 
@@ -7,8 +7,6 @@
 #include <string_view>
 
 #include "playerdata/economy/Enums.h"
-
-struct GameData;
 
 namespace PassengerSeams {
 
@@ -26,7 +24,6 @@ struct Hooks {
     std::function<void(std::string_view)> playSound;
     std::function<void()> passengerCollectedHaptic;
     RewardedVideo rewardedVideo;
-    GameData* gameData = nullptr;  // the player's records; null reads as a new player
 };
 // The hooks in use; whoever owns a service sets its hook.
 Hooks& Current();

@@ -129,6 +129,40 @@ TEST_F(BoardHeadlessRun, AMalformedScriptOrAnUnloadableLevelRefusesTheRun) {
     EXPECT_FALSE(std::filesystem::exists(dir / "state.json")) << "no dump for a run that never started";
 }
 
+TEST_F(BoardHeadlessRun, WinningStoresTheNextLevelWhichTheNextRunOpensAndResetForgets) {
+    HeadlessOptions options = Options();
+    options.levelList = OneBusList();
+    options.level = 1;
+    options.script = Write("moves.txt", "5 tap-bus 0\n");
+    options.frames = 600;  // the win, the dialog's 2.5 s, and the next board
+    {
+        Engine::World world;
+        ASSERT_EQ(RunHeadless(world, options), 0);
+    }
+    nlohmann::json state = Dump();
+    EXPECT_EQ(state["player"]["level"], 2);
+    EXPECT_EQ(state["level"], 2) << "the next board is open";
+    EXPECT_EQ(state["result"], "playing");
+
+    HeadlessOptions again = Options();
+    again.levelList = options.levelList;
+    again.frames = 5;
+    {
+        Engine::World world;
+        ASSERT_EQ(RunHeadless(world, again), 0);
+    }
+    EXPECT_EQ(Dump()["level"], 2) << "without --level the player's own level opens";
+
+    again.resetData = true;
+    {
+        Engine::World world;
+        ASSERT_EQ(RunHeadless(world, again), 0);
+    }
+    state = Dump();
+    EXPECT_EQ(state["level"], 1);
+    EXPECT_FALSE(std::filesystem::is_empty(dir / "backups")) << "the old data was backed up before the reset";
+}
+
 TEST_F(BoardHeadlessRun, TheSameSeedPlaysTheSameGame) {
     HeadlessOptions options = Options();
     options.level = 7;

@@ -7,14 +7,15 @@
 #include "board/car/Car.h"
 #include "passengers/PassengerSeams.h"
 #include "platform/scene/Node.h"
-#include "playerdata/data/GameData.h"
+#include "playerdata/data/DataManager.h"
 
-// Installs recording hooks for the test's lifetime and restores the defaults after it.
+// Installs recording hooks for the test's lifetime and restores the defaults after it; `gameData` is
+// the player's records of the test's own data folder.
 struct RecordingSeams {
     std::vector<std::string> sounds;
     std::vector<RewardPoint> videoRequests;
     bool rewardEarned = true;  // how the next rewarded video ends
-    GameData gameData;
+    GameData& gameData = DataManager::Instance()->GameData();
 
     RecordingSeams() {
         PassengerSeams::Hooks& hooks = PassengerSeams::Current();
@@ -23,7 +24,6 @@ struct RecordingSeams {
             videoRequests.push_back(point);
             onDone(rewardEarned);
         };
-        hooks.gameData = &gameData;
     }
     ~RecordingSeams() { PassengerSeams::Current() = {}; }
     RecordingSeams(const RecordingSeams&) = delete;

@@ -1,4 +1,4 @@
-// A test fixture with a fresh world stepped at the headless fixed delta.
+// A test fixture with a fresh world stepped at the headless fixed delta, and a data folder of its own.
 #pragma once
 
 #include <functional>
@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/World.h"
+#include "headless/ScratchDataDir.h"
 
 class WorldFixture : public ::testing::Test {
 protected:
@@ -16,5 +17,6 @@ protected:
     // Runs frames until `done()` holds; false if it still fails after `maxFrames`.
     bool StepUntil(const std::function<bool()>& done, int maxFrames = 6000);
 
+    ScratchDataDir dataDir;  // outlives the world, whose teardown may still save
     Engine::World world;
 };

@@ -7,6 +7,7 @@
 #include "board/level/Layers.h"
 #include "board/pool/PoolManager.h"
 #include "board/routing/PathHelper.h"
+#include "board/scene/GamePlayScene.h"
 #include "passengers/bays/ExitArea.h"
 #include "passengers/queue/NumberDisplayBoard.h"
 #include "passengers/queue/Stickman.h"
@@ -16,9 +17,30 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Camera.h"
+#include "playerdata/data/DataManager.h"
 
 namespace {
 constexpr float TapRayLength = 1000.0f;
+}
+
+int Gameplay::levelIndex() { return DataManager::Instance()->GameInfoPrefs().level; }
+
+void Gameplay::SetLevelIndex(int index) {
+    DataManager* data = DataManager::Instance();
+    data->GameInfoPrefs().level = std::max(index, 0);
+    data->OnSaveData();
+}
+
+void Gameplay::OnNextButton(bool backToMainMenu) {
+    SetLevelIndex(levelIndex() + 1);
+    if (backToMainMenu) Engine::Log::Info("The main menu is not built yet: the next board opens instead");
+    Replay();
+}
+
+void Gameplay::Replay() {
+    // Pooled buses and passengers stand under this scene's nodes: bring them home before it goes.
+    PoolManager::Instance()->ResetAllPool();
+    Engine::World::Current().scenes.LoadScene(GamePlaySceneName);
 }
 
 void Gameplay::Awake() {

@@ -55,9 +55,14 @@ public:
 
     static inline bool HaveLevelInScene = false;
 
-    // The stored level index (0-based) of the player's progress.
-    static int levelIndex() { return storedLevelIndex; }
-    static void SetLevelIndex(int index) { storedLevelIndex = index; }
+    // The stored level index (0-based) of the player's progress; setting it stores the record at once.
+    static int levelIndex();
+    static void SetLevelIndex(int index);
+    // The won level's next action: the level index grows by one and is stored, then the next board is
+    // loaded (the main menu, once it exists, when `backToMainMenu`).
+    void OnNextButton(bool backToMainMenu);
+    // Plays the same level again.
+    void Replay();
 
     // Lays the level out: queue, counter, buses and garages under levelParent.
     void LoadLevel(const Level& level);
@@ -77,7 +82,7 @@ public:
     NumberDisplayBoard* Board() const { return board; }
 
     // The level number (levelIndex + 1).
-    static int LevelNumber() { return storedLevelIndex + 1; }
+    static int LevelNumber() { return levelIndex() + 1; }
 
 protected:
     void Awake() override;
@@ -97,5 +102,4 @@ private:
 
     bool inputBlocked = false;  // a dialog (or its overlay) covers the board
     static inline Engine::Handle<Gameplay> instance;
-    static inline int storedLevelIndex = 0;
 };

@@ -6,14 +6,11 @@
 #include "passengers/queue/NumberDisplayBoard.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Node.h"
-#include "playerdata/data/GameData.h"
+#include "playerdata/data/DataManager.h"
 
 namespace {
 
-bool VipSlotPackUnlocked() {
-    const GameData* data = PassengerSeams::Current().gameData;
-    return data && data->GamePackagePrefs.vipSlotPackUnlocked;
-}
+bool VipSlotPackUnlocked() { return DataManager::Instance()->GamePackagePrefs().vipSlotPackUnlocked; }
 
 int RemainingPercent() {
     const Gameplay* gameplay = Gameplay::Instance();
@@ -60,7 +57,7 @@ void PlaceArea::OnClick() {
     PassengerSeams::ShowRewardedVideo(RewardPoint::place_area, RemainingPercent(), [this](bool rewarded) {
         if (!rewarded) return;
         Unlock();
-        if (GameData* data = PassengerSeams::Current().gameData) data->UserInfoPrefs.SetCountUnlockSlot();
+        DataManager::Instance()->UserInfoPrefs().SetCountUnlockSlot();
     });
 }
 

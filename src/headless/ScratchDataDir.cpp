@@ -1,0 +1,22 @@
+#include "headless/ScratchDataDir.h"
+
+#include <unistd.h>
+
+#include <string>
+
+#include "playerdata/data/DataManager.h"
+
+ScratchDataDir::ScratchDataDir() {
+    static int counter = 0;
+    path = std::filesystem::temp_directory_path() /
+           ("busyard-scratch-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+    std::filesystem::create_directories(path, ignored);
+    DataManager::Configure({.dataDir = path});
+}
+
+ScratchDataDir::~ScratchDataDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
