@@ -20,16 +20,9 @@
 #include "passengers/PassengerSeams.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "support/AllocationCounter.h"
 
 namespace {
-
-std::size_t allocations = 0;
-
-void* CountedAllocate(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
 
 constexpr float Delta = 1.0f / 60.0f;
 constexpr int FrameCap = 36000;
@@ -96,9 +89,9 @@ public:
     // One frame; returns the allocations the board made in it (the player's input injection excluded).
     std::size_t CountedFrame() {
         player.Frame(world);
-        const std::size_t before = allocations;
+        const AllocationCounter::Window window;
         world.Step(Delta);
-        return allocations - before;
+        return window.Calls();
     }
     int PlayToEnd() {
         int frames = 0;
@@ -177,12 +170,6 @@ void BM_HeadlessLevelFramesPerSecond(benchmark::State& state) {
 
 }  // namespace
 
-void* operator new(std::size_t size) { return CountedAllocate(size); }
-void* operator new[](std::size_t size) { return CountedAllocate(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 BENCHMARK(BM_LargestShippedLevelFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SixtyBusLotFrame)->Unit(benchmark::kMicrosecond);

@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libcurl4-openssl-dev
   libbullet-dev nettle-dev fonts-dejavu-core
   clang-14 libclang-rt-14-dev
-  xvfb xauth
+  xvfb xauth libgl1-mesa-dri libegl-mesa0
 )
 
 missing=()

@@ -53,7 +53,10 @@ TEST(BoardScript, ReadsTapsAndBusTapsInFrameOrder) {
 
 class BoardHeadlessRun : public ::testing::Test {
 protected:
-    std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "busyard-headless-test";
+    // One folder per test: CTest runs the cases of this fixture in parallel processes.
+    std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) /
+                                (std::string("busyard-headless-") +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
