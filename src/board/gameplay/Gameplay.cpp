@@ -17,6 +17,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Camera.h"
+#include "platform/tween/Tween.h"
 #include "playerdata/data/DataManager.h"
 
 namespace {
@@ -37,9 +38,16 @@ void Gameplay::OnNextButton(bool backToMainMenu) {
     Replay();
 }
 
+void Gameplay::OnPreLevelButton() {
+    const int previous = levelIndex() - 1;
+    SetLevelIndex(previous >= 0 ? previous : static_cast<int>(levelListSo.WapperList.size()) - 1);
+    Replay();
+}
+
 void Gameplay::Replay() {
     // Pooled buses and passengers stand under this scene's nodes: bring them home before it goes.
     PoolManager::Instance()->ResetAllPool();
+    Engine::Tween::KillAll();
     Engine::World::Current().scenes.LoadScene(GamePlaySceneName);
 }
 

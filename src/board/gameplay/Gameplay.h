@@ -61,7 +61,10 @@ public:
     // The won level's next action: the level index grows by one and is stored, then the next board is
     // loaded (the main menu, once it exists, when `backToMainMenu`).
     void OnNextButton(bool backToMainMenu);
-    // Plays the same level again.
+    // The developer overlay's previous level: the level index goes back by one (from the first level to
+    // the last of the list), is stored, and that board is loaded.
+    void OnPreLevelButton();
+    // The replay transition: pools reset, tweens stopped, the board scene loaded again.
     void Replay();
 
     // Lays the level out: queue, counter, buses and garages under levelParent.
