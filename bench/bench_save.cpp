@@ -1,9 +1,15 @@
-// Cost of saving the player's data: the whole save of a typical aggregate, its JSON text alone, and the
+// Cost of saving the player's data: the whole save of a typical aggregate (median and 99th percentile of
+// single saves, and the bytes handed to the file system per save), its JSON text alone, and the
 // end-of-frame check when nothing changed.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "playerdata/data/GameDataJson.h"
@@ -47,11 +53,37 @@ public:
     std::unique_ptr<PlayerDataStore> store;
 };
 
+// Bytes this process has passed to write() so far (the "wchar" line of /proc/self/io).
+double BytesWrittenSoFar() {
+    std::ifstream io("/proc/self/io");
+    for (std::string key; io >> key;) {
+        double value = 0;
+        io >> value;
+        if (key == "wchar:") return value;
+    }
+    return 0;
+}
+
+double Percentile(std::vector<double>& seconds, double p) {
+    const auto at = static_cast<std::ptrdiff_t>(p * static_cast<double>(seconds.size() - 1));
+    std::nth_element(seconds.begin(), seconds.begin() + at, seconds.end());
+    return seconds[static_cast<size_t>(at)];
+}
+
 BENCHMARK_F(SaveFixture, SaveAfterACoinChange)(benchmark::State& state) {
+    std::vector<double> seconds;
+    seconds.reserve(1 << 16);
+    const double bytesBefore = BytesWrittenSoFar();
     for (auto _ : state) {
         store->gameData.GameCurrencyPrefs.coin += 1;
+        const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(store->SaveIfChanged());
+        seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
+    const double saves = static_cast<double>(seconds.size());
+    state.counters["bytes_written_per_save"] = (BytesWrittenSoFar() - bytesBefore) / saves;
+    state.counters["median_us"] = Percentile(seconds, 0.5) * 1e6;
+    state.counters["p99_us"] = Percentile(seconds, 0.99) * 1e6;
 }
 
 BENCHMARK_F(SaveFixture, FrameEndWithNothingChanged)(benchmark::State& state) {
