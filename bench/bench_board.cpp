@@ -65,10 +65,17 @@ LevelListSo OneLevel(const Level& level) {
     return list;
 }
 
+// The benchmark's player data, not the user's; one folder for the whole run, as a player's stays.
+const ScratchDataDir& BenchDataDir() {
+    static const ScratchDataDir dir;
+    return dir;
+}
+
 // A world playing one level with the built-in player; Replay starts it again on the same pools.
 class Board {
 public:
     explicit Board(LevelListSo list) {
+        BenchDataDir();
         Engine::Log::SetConsoleEnabled(false);
         PassengerSeams::Current().playSound = [](std::string_view) {};
         auto config = std::make_shared<BoardConfig>();
@@ -113,7 +120,6 @@ public:
         return s[P::Input] + s[P::Physics] + s[P::Update] + s[P::Coroutines] + s[P::Tweens] + s[P::LateUpdate];
     }
 
-    ScratchDataDir dataDir;  // the benchmark's player data, not the user's
     Engine::World world;
     AutoPlayer player;
 };
