@@ -161,6 +161,7 @@ TEST_P(VipTakeTest, ReachesPastTheHeadAndKeepsTheOtherColoursInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(BySeats, VipTakeTest,
                          ::testing::Values(VipCase{Ten, 7, {4, 4, 4, 5, 6}},            // 3 in line, all 4 queued
-                                           VipCase{Four, 4, {4, 4, 3, 3, 4, 3, 5, 6}}));  // 3 in line, the first queued
+                                           VipCase{Four, 4, {4, 4, 3, 3, 4, 3, 5, 6}}),  // 3 in line, the first queued
+                         [](const auto& info) { return info.param.busType == Ten ? "TenSeater" : "FourSeater"; });
 
 }  // namespace

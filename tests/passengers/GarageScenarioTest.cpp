@@ -150,6 +150,7 @@ TEST_P(GarageProbeTest, TheProbeOfTheNextBusSizeDecidesWhetherItComesOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BySize, GarageProbeTest,
-                         ::testing::Values(ProbeCase{{Ten, Four}, false}, ProbeCase{{Four, Ten}, true}));
+                         ::testing::Values(ProbeCase{{Ten, Four}, false}, ProbeCase{{Four, Ten}, true}),
+                         [](const auto& info) { return info.param.releasedAtStart ? "FourSeaterFirst" : "TenSeaterFirst"; });
 
 }  // namespace
