@@ -3,9 +3,11 @@
 
 #include <cstdio>
 
+#include "board/check/CheckLevelUtils.h"
 #include "desktop/DesktopRun.h"
 #include "headless/GameStartup.h"
 #include "headless/HeadlessRun.h"
+#include "headless/ScratchDataDir.h"
 #include "platform/core/World.h"
 
 namespace {
@@ -13,7 +15,7 @@ namespace {
 constexpr const char* Usage =
     "usage: busyard [--headless] [--data-dir DIR] [--reset-data] [--level N] [--level-list FILE] [--seed S] [--script FILE]\n"
     "               [--autoplay] [--frames N | --until-end] [--dump-state FILE] [--screenshot FILE.png]\n"
-    "       busyard --check-levels [--level-list FILE] [--data-dir DIR]\n"
+    "       busyard --check-levels [--capture DIR] [--level-list FILE] [--data-dir DIR]\n"
     "       busyard --version | --help\n";
 
 }  // namespace
@@ -27,6 +29,9 @@ int main(int argc, char** argv) {
     DesktopOptions desktop;
     app.add_flag("--headless", headless, "Run without a window at a fixed time step");
     app.add_flag("--check-levels", checkLevels, "Lay out every level of the list and report errors and overlaps");
+    std::filesystem::path captureFolder;
+    app.add_option("--capture", captureFolder, "With --check-levels: write a screenshot of each level into this folder")
+        ->needs("--check-levels");
     app.add_option("--data-dir", options.dataDir, "Folder of the diagnostic log and player data");
     app.add_flag("--reset-data", options.resetData, "Back up the player's data, then start from a new player");
     app.add_option("--level", options.level, "Level number to play (1-based); the player's own level when absent")->check(CLI::PositiveNumber);
@@ -48,7 +53,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     Engine::World world({.seed = options.seed});
-    if (checkLevels) return RunLevelCheck(world, options);
+    if (checkLevels && captureFolder.empty()) return RunLevelCheck(world, options);
+    if (checkLevels) {
+        const ScratchDataDir scratch;  // walking the levels moves the level index: not the player's
+        CheckLevelUtils* check = StartLevelCheck(world, options, captureFolder);
+        if (!check) return 1;
+        desktop.finished = [check] { return check->done; };
+        const int shown = RunDesktop(world, desktop);
+        return shown != 0 ? shown : ReportLevelCheck(*check);
+    }
     if (headless) return RunHeadless(world, options);
     if (std::string error; !StartGame(world, {options.level, options.levelList, options.dataDir, options.resetData}, error)) {
         std::fprintf(stderr, "busyard: %s\n", error.c_str());

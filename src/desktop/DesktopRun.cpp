@@ -111,19 +111,22 @@ int RunDesktop(Engine::World& world, const DesktopOptions& options) {
     {
         Desktop::GlRenderer renderer;
         world.renderer = &renderer;
-        const bool fixedStep = options.frames > 0;
+        // Runs that end by themselves (a frame count, a tool's walk) step a fixed time, so they repeat.
+        const bool fixedStep = options.frames > 0 || options.finished;
         Uint64 last = SDL_GetPerformanceCounter();
         for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
             if (!PumpEvents(world, session.window, renderer, options)) break;
             const Uint64 now = SDL_GetPerformanceCounter();
             const float real = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
             last = now;
-            world.Step(fixedStep ? kFixedDelta : real);
             const bool lastFrame = options.frames > 0 && frame + 1 == options.frames;
-            if (lastFrame && !options.screenshotPath.empty() &&
-                !SaveScreenshot(world.screen.width, world.screen.height, options.screenshotPath))
-                exitCode = 1;
+            if (lastFrame && !options.screenshotPath.empty()) world.screenshotRequests.emplace_back(options.screenshotPath);
+            world.Step(fixedStep ? kFixedDelta : real);
+            for (const auto& file : world.screenshotRequests)
+                if (!SaveScreenshot(world.screen.width, world.screen.height, file.string())) exitCode = 1;
+            world.screenshotRequests.clear();
             SDL_GL_SwapWindow(session.window);
+            if (options.finished && options.finished()) break;
         }
         world.renderer = nullptr;
     }

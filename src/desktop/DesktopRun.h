@@ -11,8 +11,9 @@ class World;
 struct DesktopOptions {
     int width = 540;             // window size in pixels, portrait 9:16
     int height = 960;
-    int frames = 0;              // 0: until the window is closed; else exit after this many frames
+    int frames = 0;              // 0: until the window is closed or `finished`; else exit after this many frames
     std::string screenshotPath;  // with frames: write the last frame as PNG, stepping a fixed 1/60 s
+    std::function<bool()> finished;            // ends the run when it holds after a frame (a tool's walk)
     std::function<void(bool paused)> onPause;  // the window was minimised (true) or restored (false)
 };
 

@@ -71,22 +71,39 @@ int RunHeadless(Engine::World& world, const HeadlessOptions& options) {
     return dumped ? 0 : 1;
 }
 
-int RunLevelCheck(Engine::World& world, const HeadlessOptions& options) {
+CheckLevelUtils* StartLevelCheck(Engine::World& world, const HeadlessOptions& options,
+                                 const std::filesystem::path& captureFolder) {
     OpenDiagnosticLog(options.dataDir);
-    const ScratchDataDir scratch;  // walking the levels moves the level index: not the player's
     auto config = PrepareBoard({options.levelList, 1});
-    if (!config) return Refuse("the level list cannot be loaded: " + config.error);
+    if (!config) {
+        Refuse("the level list cannot be loaded: " + config.error);
+        return nullptr;
+    }
     OpenBoard(world, *config, 1);
     world.Step(options.fixedDelta);  // the board scene becomes active at the end of this frame
 
     auto* check = Engine::Node::Create("CheckLevelUtils")->AddComponent<CheckLevelUtils>();
     check->levelList = (*config)->levelList;
-    check->Check();
-    while (!check->done) world.Step(options.fixedDelta);
+    check->pathCaptruePath = captureFolder;
+    if (captureFolder.empty())
+        check->Check();
+    else
+        check->Capture();
+    return check;
+}
 
-    const int levels = static_cast<int>(check->levelList.WapperList.size());
-    for (const CheckLevelUtils::Finding& finding : check->findings)
+int ReportLevelCheck(const CheckLevelUtils& check) {
+    const int levels = static_cast<int>(check.levelList.WapperList.size());
+    for (const CheckLevelUtils::Finding& finding : check.findings)
         std::printf("level %d: %s\n", finding.level, finding.message.c_str());
-    std::printf("%d levels checked, %zu problems\n", levels, check->findings.size());
-    return check->findings.empty() ? 0 : 1;
+    std::printf("%d levels checked, %zu problems\n", levels, check.findings.size());
+    return check.findings.empty() ? 0 : 1;
+}
+
+int RunLevelCheck(Engine::World& world, const HeadlessOptions& options) {
+    const ScratchDataDir scratch;  // walking the levels moves the level index: not the player's
+    CheckLevelUtils* check = StartLevelCheck(world, options);
+    if (!check) return 1;
+    while (!check->done) world.Step(options.fixedDelta);
+    return ReportLevelCheck(*check);
 }

@@ -12,6 +12,16 @@ class World;
 // its result, 1 when the level or the script cannot be loaded (the reason on stderr).
 int RunHeadless(Engine::World& world, const HeadlessOptions& options);
 
+class CheckLevelUtils;
+
 // Lays out every level of the list in turn and reports errors and overlapping buses on stdout.
 // Returns 0 when every level is sound, 1 otherwise or when the list cannot be loaded.
 int RunLevelCheck(Engine::World& world, const HeadlessOptions& options);
+
+// The same walk for a run that steps the world itself (the window, which writes a screenshot of each
+// level into `captureFolder` when it is set). Null, with the reason on stderr, when the list cannot be
+// loaded; the walk runs while the world steps until the check is done.
+CheckLevelUtils* StartLevelCheck(Engine::World& world, const HeadlessOptions& options,
+                                 const std::filesystem::path& captureFolder = {});
+// Prints the findings of a finished walk; 0 when there were none, else 1.
+int ReportLevelCheck(const CheckLevelUtils& check);

@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/ScreenCapture.h"
 #include "platform/scene/Node.h"
 #include "platform/tween/Tween.h"
 
@@ -44,10 +45,18 @@ void ReportOverlaps(const std::vector<Engine::Collider*>& solids, size_t index, 
 void CheckLevelUtils::Check() {
     findings.clear();
     done = false;
-    StartCoroutine(Walk());
+    StartCoroutine(Walk(false));
 }
 
-Engine::Task CheckLevelUtils::Walk() {
+void CheckLevelUtils::Capture() {
+    findings.clear();
+    done = false;
+    std::error_code ignored;
+    std::filesystem::create_directories(pathCaptruePath, ignored);
+    StartCoroutine(Walk(true));
+}
+
+Engine::Task CheckLevelUtils::Walk(bool capture) {
     ischecking = true;
     co_await Engine::NextFrame();
     Engine::Log::Clear();
@@ -86,6 +95,8 @@ Engine::Task CheckLevelUtils::Walk() {
         for (size_t k = 0; k < solids.size(); ++k) ReportOverlaps(solids, k, number, findings, scratch);
 
         co_await Engine::Seconds(0.1f);
+        if (capture)
+            Engine::ScreenCapture::CaptureScreenshot(pathCaptruePath / ("Level_" + std::to_string(number) + ".png"));
         co_await Engine::Seconds(0.2f);
     }
     ischecking = false;

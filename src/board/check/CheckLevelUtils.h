@@ -2,6 +2,7 @@
 // went wrong (levels that do not decode, lay-out errors, buses that overlap).
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ public:
     static inline bool ischecking = false;
 
     LevelListSo levelList;
-    std::string pathCaptruePath;  // folder for screenshots (Capture); not used headless
+    std::filesystem::path pathCaptruePath;  // folder of the screenshots Capture writes, one per level
 
     // One line per level with a problem.
     struct Finding {
@@ -26,7 +27,9 @@ public:
 
     // Walks the list without screenshots.
     void Check();
+    // Walks the list writing "Level_<n>.png" into pathCaptruePath for each level (needs a window).
+    void Capture();
 
 private:
-    Engine::Task Walk();
+    Engine::Task Walk(bool capture);
 };

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -83,6 +84,8 @@ public:
     SpawnPools spawnPools;
     SceneManager scenes{*this};
     Renderer* renderer = nullptr;
+    // PNG files to write from the frame just rendered (ScreenCapture); the window back end empties it.
+    std::vector<std::filesystem::path> screenshotRequests;
     FrameProfile profile;
 
 private:
