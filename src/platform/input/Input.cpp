@@ -7,10 +7,9 @@ namespace Engine {
 void InputState::BeginFrame() {
     down = false;
     up = false;
-    while (!queue.empty()) {
-        const PointerEvent e = queue.front();
+    for (; head < queue.size(); ++head) {
+        const PointerEvent e = queue[head];
         if (e.phase == PointerEvent::Phase::Down && (down || up)) break;
-        queue.pop_front();
         position = e.position;
         if (e.phase == PointerEvent::Phase::Down) {
             down = true;
@@ -20,10 +19,15 @@ void InputState::BeginFrame() {
             held = false;
         }
     }
+    if (head == queue.size()) {
+        queue.clear();
+        head = 0;
+    }
 }
 
 void InputState::Clear() {
     queue.clear();
+    head = 0;
     down = held = up = false;
 }
 

@@ -2,8 +2,9 @@
 // game code per frame as began / held / ended with a screen position (pixels, origin bottom-left).
 #pragma once
 
-#include <deque>
+#include <cstddef>
 #include <functional>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -31,7 +32,10 @@ public:
     std::function<bool(glm::vec2)> pointerOverUI;
 
 private:
-    std::deque<PointerEvent> queue;
+    // Events not applied yet are queue[head..]; the vector is emptied (keeping its capacity) once all
+    // are applied, so steady input does not allocate.
+    std::vector<PointerEvent> queue;
+    std::size_t head = 0;
 };
 
 namespace Input {
