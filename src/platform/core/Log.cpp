@@ -14,6 +14,7 @@ namespace {
 struct State {
     std::shared_ptr<spdlog::logger> logger;
     std::shared_ptr<spdlog::sinks::stderr_color_sink_mt> console;
+    std::shared_ptr<spdlog::sinks::sink> file;  // at most one: opening another replaces it
     std::vector<Capture*> captures;
 };
 
@@ -59,7 +60,11 @@ bool OpenFile(const std::filesystem::path& file) {
         if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
         auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(file.string(), false);
         sink->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
-        GetState().logger->sinks().push_back(sink);
+        State& s = GetState();
+        auto& sinks = s.logger->sinks();
+        if (s.file) sinks.erase(std::remove(sinks.begin(), sinks.end(), s.file), sinks.end());
+        s.file = sink;
+        sinks.push_back(sink);
         return true;
     } catch (const std::exception& e) {
         Error("Log file {} cannot be opened: {}", file.string(), e.what());
