@@ -1,26 +1,29 @@
 #include "desktop/ShaderProgram.h"
 
-#include <string>
-
 #include "platform/core/Log.h"
 
 namespace Desktop {
 namespace {
 
+// True when `status` of `id` is set; otherwise logs what the driver said about `what`.
+template <class GetStatus, class GetLog>
+bool Succeeded(GLuint id, GLenum status, GetStatus getStatus, GetLog getLog, const char* what) {
+    GLint ok = 0;
+    getStatus(id, status, &ok);
+    if (ok) return true;
+    char log[1024] = {};
+    getLog(id, sizeof log, nullptr, log);
+    Engine::Log::Error("Shader {} failed: {}", what, log);
+    return false;
+}
+
 GLuint Compile(GLenum kind, const char* source) {
     GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024];
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        Engine::Log::Error("Shader compile failed: {}", log);
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
+    if (Succeeded(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, "compile")) return shader;
+    glDeleteShader(shader);
+    return 0;
 }
 
 }  // namespace
@@ -28,22 +31,18 @@ GLuint Compile(GLenum kind, const char* source) {
 ShaderProgram::ShaderProgram(const char* vertexSource, const char* fragmentSource) {
     GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource);
     GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource);
-    if (!vs || !fs) return;
-    program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[1024];
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        Engine::Log::Error("Shader link failed: {}", log);
-        glDeleteProgram(program);
-        program = 0;
+    if (vs && fs) {
+        program = glCreateProgram();
+        glAttachShader(program, vs);
+        glAttachShader(program, fs);
+        glLinkProgram(program);
+        if (!Succeeded(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, "link")) {
+            glDeleteProgram(program);
+            program = 0;
+        }
     }
+    if (vs) glDeleteShader(vs);
+    if (fs) glDeleteShader(fs);
 }
 
 ShaderProgram::~ShaderProgram() {
