@@ -19,4 +19,5 @@ endif()
 # The desktop back end. SDL2_image's version file is broken: ask without a version.
 find_package(SDL2 REQUIRED)
 find_package(SDL2_image REQUIRED)
+find_package(SDL2_ttf REQUIRED)
 find_package(OpenGL REQUIRED)

@@ -61,6 +61,7 @@ void GlRenderer::Collect(const Engine::Node& node, const glm::vec3& cameraPositi
         const float depth = glm::distance(glm::vec3(model[3]), cameraPosition);
         (mesh->color.a < 0.999f ? transparent : opaque).push_back({mesh, model, depth});
     }
+    texts.Collect(node);
     for (const auto& child : node.Children()) Collect(*child, cameraPosition);
 }
 
@@ -102,6 +103,8 @@ void GlRenderer::Render(Engine::World& world) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     for (const Item& item : transparent) Draw(item);
+    glDisable(GL_DEPTH_TEST);
+    texts.Draw(viewProjection);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
 }

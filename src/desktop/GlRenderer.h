@@ -1,5 +1,5 @@
 // Draws every running MeshRenderer of the loaded scenes through the main camera, opaque shapes
-// first, then transparent ones by sorting order and distance.
+// first, then transparent ones by sorting order and distance, then the text labels on top.
 #pragma once
 
 #include <memory>
@@ -7,6 +7,7 @@
 
 #include "desktop/MeshLibrary.h"
 #include "desktop/ShaderProgram.h"
+#include "desktop/TextDrawer.h"
 #include "platform/render/Renderer.h"
 
 namespace Desktop {
@@ -31,6 +32,7 @@ private:
 
     ShaderProgram shader;
     MeshLibrary meshes;
+    TextDrawer texts;
     std::vector<Item> opaque;
     std::vector<Item> transparent;
     int viewportWidth = 540;

@@ -11,6 +11,7 @@
 #include "passengers/queue/StickmanQueue.h"
 #include "platform/core/Log.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/TextLabel.h"
 #include "platform/scene/Node.h"
 #include "platform/tween/Tween.h"
 
@@ -101,7 +102,10 @@ void Gara::TakeNextCarOut() {
     if (render) render->color = CarManager::Shared().GetGaraMaterials(insideCar->colorIndex);
 }
 
-void Gara::UpdateCounter() { txtCarNumber = std::to_string(CarsLeft()); }
+void Gara::UpdateCounter() {
+    txtCarNumber = std::to_string(CarsLeft());
+    if (txtCarNumberLabel) txtCarNumberLabel->text = txtCarNumber;
+}
 
 void Gara::SetDoorOpen(bool open) {
     doorOpen = open;

@@ -14,6 +14,7 @@ class GarageChecker;
 namespace Engine {
 class MeshRenderer;
 class Node;
+class TextLabel;
 }
 
 class Gara : public Engine::Behaviour {
@@ -26,6 +27,7 @@ public:
     Engine::Node* endCarPosition = nullptr;    // in front: where a released bus stops
     std::string txtCarNumber;               // buses still inside, as shown
     Engine::Node* txtCarNumberNode = nullptr;  // the counter text's node
+    Engine::TextLabel* txtCarNumberLabel = nullptr;  // draws txtCarNumber
     Engine::MeshRenderer* render = nullptr;           // the body that takes the colour of the next bus
     Engine::MeshRenderer* transparentBody = nullptr;  // see-through body of the garage tutorial level
     Engine::MeshRenderer* opaqueBody = nullptr;

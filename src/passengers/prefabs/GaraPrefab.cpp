@@ -17,6 +17,7 @@
 namespace {
 
 using Engine::MeshShape;
+using PrefabParts::Label;
 using PrefabParts::Point;
 using PrefabParts::Shape;
 namespace L = PassengerLayout;
@@ -66,6 +67,7 @@ Engine::Node* PassengerPrefabs::GaraPrefab(Engine::Node* parent) {
     gara->txtPosition = Point(root, "TxtPosition", {0.0f, bodyHeight + 0.3f, 0.0f});
     gara->txtTutorialPosition = Point(root, "TxtTutorialPosition", {0.0f, bodyHeight + 0.3f, -half - 0.5f});
     gara->txtCarNumberNode = Point(root, "TxtCarNumber", gara->txtPosition->localPosition);
+    gara->txtCarNumberLabel = Label(gara->txtCarNumberNode, "Text", glm::vec3(0.0f), 0.7f);
 
     Engine::Node* checkerNode = Point(root, "GarageChecker", glm::vec3(0.0f));
     auto* checker = checkerNode->AddComponent<GarageChecker>();

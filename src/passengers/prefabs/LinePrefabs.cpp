@@ -13,6 +13,7 @@
 namespace {
 
 using Engine::MeshShape;
+using PrefabParts::Label;
 using PrefabParts::Point;
 using PrefabParts::Shape;
 namespace L = PassengerLayout;
@@ -51,6 +52,8 @@ Engine::Node* PassengerPrefabs::NumberDisplayBoardPrefab(Engine::Node* parent) {
     Shape(root, "Panel", MeshShape::Quad, {0.0f, 0.02f, 0.0f}, {2.4f, 0.02f, 1.6f}, {0.15f, 0.18f, 0.24f, 1.0f});
     auto* board = root->AddComponent<NumberDisplayBoard>();
     board->percentGroup = Point(root, "PercentGroup", {0.4f, 0.05f, -0.45f});
+    board->numberLabel = Label(root, "NumberText", {0.0f, 0.05f, 0.2f}, 0.8f);
+    board->percentLabel = Label(board->percentGroup, "PercentText", glm::vec3(0.0f), 0.35f);
     root->SetActive(true);
     return root;
 }

@@ -19,4 +19,10 @@ Engine::MeshRenderer* Shape(Engine::Node* parent, std::string name, Engine::Mesh
     return renderer;
 }
 
+Engine::TextLabel* Label(Engine::Node* parent, std::string name, glm::vec3 localPosition, float height) {
+    auto* label = Point(parent, std::move(name), localPosition)->AddComponent<Engine::TextLabel>();
+    label->height = height;
+    return label;
+}
+
 }  // namespace PrefabParts

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/car/Car.h"
+#include "platform/render/TextLabel.h"
 #include "platform/scene/Node.h"
 
 void NumberDisplayBoard::Awake() {
@@ -24,6 +25,12 @@ void NumberDisplayBoard::Init(int total) {
     percentText = "100";
     stickmanNumber = maxNumber = total;
     percent = 100;
+    ShowTexts();
+}
+
+void NumberDisplayBoard::ShowTexts() {
+    if (numberLabel) numberLabel->text = numberText;
+    if (percentLabel) percentLabel->text = percentText + "%";
 }
 
 int NumberDisplayBoard::GetPercent() const {
@@ -44,5 +51,6 @@ void NumberDisplayBoard::OnStickmanPlaced() {
     percentText = std::to_string(percent);
     if (percentGroup)
         percentGroup->localPosition = percent >= 100 ? threeNumberPos : percent > 9 ? twoNumberPos : oneNumberPos;
+    ShowTexts();
     if (stickmanNumber <= 0) OnStickmanCleared.Dispatch();
 }

@@ -11,6 +11,7 @@
 
 namespace Engine {
 class Node;
+class TextLabel;
 }
 
 class NumberDisplayBoard : public Engine::Behaviour {
@@ -23,6 +24,8 @@ public:
     float oneTextXPos = 0.2f;             // x of percentGroup for a one-digit share
     float threeTextXPos = 0.2f;           // x of percentGroup for a three-digit share
     Engine::Node* percentGroup = nullptr; // holds the percent text
+    Engine::TextLabel* numberLabel = nullptr;   // draws numberText
+    Engine::TextLabel* percentLabel = nullptr;  // draws percentText
     int percent = 100;
     int stickmanNumber = 0;
     int maxNumber = 0;
@@ -42,4 +45,5 @@ protected:
 
 private:
     void OnStickmanPlaced();
+    void ShowTexts();
 };

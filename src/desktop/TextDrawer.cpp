@@ -1,0 +1,88 @@
+#include "desktop/TextDrawer.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/core/Settings.h"
+#include "platform/render/TextLabel.h"
+#include "platform/scene/Node.h"
+
+namespace Desktop {
+namespace {
+
+constexpr const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+void main() {
+    vUv = aUv;
+    gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr const char* kFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uText;
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() { fragColor = vec4(uColor.rgb, uColor.a * texture(uText, vUv).r); }
+)";
+
+constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+}  // namespace
+
+TextDrawer::TextDrawer()
+    : shader(kVertex, kFragment), cache(Engine::Settings::Current().GetString("fonts.text", kDefaultFont)) {
+    uModel = shader.Uniform("uModel");
+    uViewProjection = shader.Uniform("uViewProjection");
+    uColor = shader.Uniform("uColor");
+    // A unit square on the ground: +z is the top of the text, where the texture's first row is.
+    const float quad[] = {-0.5f, 0, 0.5f, 0, 0, 0.5f, 0, 0.5f, 1, 0, 0.5f, 0, -0.5f, 1, 1,
+                          -0.5f, 0, 0.5f, 0, 0, 0.5f, 0, -0.5f, 1, 1, -0.5f, 0, -0.5f, 0, 1};
+    glGenVertexArrays(1, &vao);
+    glGenBuffers(1, &vbo);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 5 * sizeof(float), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 5 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+    glBindVertexArray(0);
+}
+
+TextDrawer::~TextDrawer() {
+    glDeleteBuffers(1, &vbo);
+    glDeleteVertexArrays(1, &vao);
+}
+
+void TextDrawer::Collect(const Engine::Node& node) {
+    for (const auto& c : node.Components())
+        if (const auto* label = dynamic_cast<const Engine::TextLabel*>(c.get()); label && label->IsActiveAndEnabled())
+            labels.push_back(label);
+}
+
+void TextDrawer::Draw(const glm::mat4& viewProjection) {
+    if (!shader.Valid()) return;
+    glUseProgram(shader.Id());
+    glUniformMatrix4fv(uViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glBindVertexArray(vao);
+    glActiveTexture(GL_TEXTURE0);
+    for (const Engine::TextLabel* label : labels) {
+        const TextTexture* t = cache.Get(label->text);
+        if (!t) continue;
+        const float width = label->height * static_cast<float>(t->width) / static_cast<float>(t->height);
+        const glm::mat4 model = glm::scale(glm::translate(label->node()->LocalToWorldMatrix(), label->offset),
+                                           glm::vec3(width, 1.0f, label->height));
+        glUniformMatrix4fv(uModel, 1, GL_FALSE, glm::value_ptr(model));
+        glUniform4fv(uColor, 1, glm::value_ptr(label->color));
+        glBindTexture(GL_TEXTURE_2D, t->texture);
+        glDrawArrays(GL_TRIANGLES, 0, 6);
+    }
+    labels.clear();
+}
+
+}  // namespace Desktop

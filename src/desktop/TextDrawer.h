@@ -1,0 +1,37 @@
+// Draws TextLabels as textured quads on the ground, after the scene's shapes.
+#pragma once
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "desktop/ShaderProgram.h"
+#include "desktop/TextCache.h"
+
+namespace Engine {
+class Node;
+class TextLabel;
+}  // namespace Engine
+
+namespace Desktop {
+
+class TextDrawer {
+public:
+    TextDrawer();
+    ~TextDrawer();
+    TextDrawer(const TextDrawer&) = delete;
+    TextDrawer& operator=(const TextDrawer&) = delete;
+
+    // Collects the running labels under `node` for the next Draw.
+    void Collect(const Engine::Node& node);
+    void Draw(const glm::mat4& viewProjection);
+
+private:
+    ShaderProgram shader;
+    TextCache cache;
+    GLuint vao = 0, vbo = 0;
+    GLint uModel = -1, uViewProjection = -1, uColor = -1;
+    std::vector<const Engine::TextLabel*> labels;
+};
+
+}  // namespace Desktop
