@@ -5,6 +5,7 @@
 
 #include "board/check/CheckLevelUtils.h"
 #include "desktop/DesktopRun.h"
+#include "headless/AutoPlayer.h"
 #include "headless/GameStartup.h"
 #include "headless/HeadlessRun.h"
 #include "headless/ScratchDataDir.h"
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
     }
     desktop.frames = options.frames;
     desktop.onPause = &PauseGame;
+    AutoPlayer player;
+    if (options.autoplay) desktop.beforeFrame = [&] { player.Frame(world); };
     const int code = RunDesktop(world, desktop);
     QuitGame();
     return code;

@@ -121,6 +121,7 @@ int RunDesktop(Engine::World& world, const DesktopOptions& options) {
             last = now;
             const bool lastFrame = options.frames > 0 && frame + 1 == options.frames;
             if (lastFrame && !options.screenshotPath.empty()) world.screenshotRequests.emplace_back(options.screenshotPath);
+            if (options.beforeFrame) options.beforeFrame();
             world.Step(fixedStep ? kFixedDelta : real);
             for (const auto& file : world.screenshotRequests)
                 if (!SaveScreenshot(world.screen.width, world.screen.height, file.string())) exitCode = 1;

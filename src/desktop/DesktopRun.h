@@ -14,6 +14,7 @@ struct DesktopOptions {
     int frames = 0;              // 0: until the window is closed or `finished`; else exit after this many frames
     std::string screenshotPath;  // with frames: write the last frame as PNG, stepping a fixed 1/60 s
     std::function<bool()> finished;            // ends the run when it holds after a frame (a tool's walk)
+    std::function<void()> beforeFrame;         // runs before each frame (a built-in player's look at the board)
     std::function<void(bool paused)> onPause;  // the window was minimised (true) or restored (false)
 };
 

@@ -29,6 +29,8 @@ inline constexpr float GarageSize = 1.6f;
 // Full buses leave along the bays' enter line to the right; bay k's exit target is this point shifted
 // 2.28 k to the left, which keeps every target right of the bay's run-out point and off screen.
 inline constexpr glm::vec3 ExitPoint{30.0f, 0.0f, 6.2f};
+// The level title, in the free space above the passenger line.
+inline constexpr glm::vec3 LevelTitlePosition{-0.8f, 0.05f, 14.7f};
 
 // The zone across the bay entrances where buses drop their removable parts on the way in.
 inline constexpr glm::vec3 RemovePartZoneCenter{0.0f, 0.4f, 7.3f};

@@ -21,6 +21,7 @@
 #include "passengers/queue/StickmanQueue.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/TextLabel.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Scene.h"
 
@@ -108,6 +109,13 @@ void BuildLot(Engine::Node* parent) {
     zone->AddComponent<CarRemovePartTrigger>();
 }
 
+// "Level N" above the line, until the in-game HUD shows it; the scene is built anew for every level.
+void BuildLevelTitle(Engine::Node* root) {
+    auto* title = Point(root, "LevelTitle", LevelTitlePosition)->AddComponent<Engine::TextLabel>();
+    title->text = "Level " + std::to_string(Gameplay::LevelNumber());
+    title->height = 0.7f;
+}
+
 void BuildBoard(Engine::Scene& scene, const BoardConfig& config) {
     BuildPoolManager(scene);
 
@@ -133,6 +141,7 @@ void BuildBoard(Engine::Scene& scene, const BoardConfig& config) {
     gameplay->pathHelper = pathHelper;
     gameplay->levelParent = levelParent;
     gameplay->levelListSo = config.levelList;
+    BuildLevelTitle(root);
     root->SetActive(true);
 }
 
