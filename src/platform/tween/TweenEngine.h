@@ -6,6 +6,11 @@
 // pools with stable addresses, so starting and stepping tweens does not allocate once warm. A slot that
 // is killed is reclaimed when no engine call is on the stack, and its generation moves on, so an old
 // TweenId is inert.
+//
+// The frame step walks the order, a dense array in start order. A running tween is stepped from its
+// entry's hot copy (see OrderEntry), also across its loop ends when it has no OnStepComplete; the rest
+// (starting, callbacks, completion, sequences, playing backwards) takes the full step from the record.
+// Every call that reads or changes a tween's record cools it first, so the record is then current.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +19,9 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "platform/tween/OrderEntry.h"
 #include "platform/tween/SlotPool.h"
+#include "platform/tween/TweenLoop.h"
 #include "platform/tween/TweenRecord.h"
 
 namespace Engine {
@@ -92,10 +99,6 @@ public:
     std::uint32_t Serial() const { return serial; }
 
 private:
-    struct OrderEntry {
-        std::uint32_t index;
-        std::uint32_t generation;
-    };
     // Marks engine work on the stack; the outermost one reclaims killed slots as it ends.
     class BusyScope {
     public:
@@ -107,25 +110,30 @@ private:
     private:
         TweenEngine& engine;
     };
-    // Where a local time (after the delay) falls: loop number, seconds into it, and whether it is the end.
-    struct LoopPoint {
-        std::int32_t loop = 0;
-        double inLoop = 0;
-        bool complete = false;
-    };
 
     TweenId Create(TweenKind kind, float duration);
+    // The live record of `id`, cooled (Live) or as it is (Find: for reading what hot steps leave alone).
     TweenRecord* Live(TweenId id);
-    const TweenRecord* Live(TweenId id) const;
+    const TweenRecord* Find(TweenId id) const;
     TweenRecord* TopLevel(TweenId id, const char* operation);
-    TweenRecord* Settable(TweenId id, const char* operation);
+    int KillTopLevel(const void* target, bool complete);  // target null: all
     TweenExtras& ExtrasOf(std::uint32_t index);
 
-    bool StepWithinLoop(TweenRecord& r, float step);
+    // The frame step (TweenStep.cpp). MakeHot copies a tween that may step from its entry into the
+    // entry; Cool hands a hot tween back to its record. A hot step returns false when the full step
+    // must take it.
+    bool MakeHot(std::uint32_t slot);
+    void Cool(TweenRecord& r);
+    bool StepHot(std::uint32_t slot, float step);
+    template <TweenKind K>
+    bool StepHotAs(std::uint32_t slot, float step);
+    template <TweenKind K>
+    bool StepAcrossLoopEnd(std::uint32_t slot, const ValueSetter* setter, Node* node, double target);
+    void StepFully(std::uint32_t slot, float deltaTime, float unscaledDeltaTime);
     void Seek(std::uint32_t index, double target, bool sequenceCallbacks);
+    void FinishStep(std::uint32_t index, LoopPoint now, std::uint32_t generation, std::uint16_t serial);
     bool Begin(std::uint32_t index, Node* node);
     float EasedProgress(const TweenRecord& r, LoopPoint point) const;
-    LoopPoint Locate(const TweenRecord& r, double local) const;
     void Fire(std::uint32_t index, TweenEvent event);
     void KillNow(std::uint32_t index, bool callbacks);
     void Reclaim(std::uint32_t index);
@@ -141,7 +149,7 @@ private:
 
     SlotPool<TweenRecord> records;
     SlotPool<TweenExtras> extras;
-    std::vector<OrderEntry> order;       // top-level tweens in start order, with some stale entries
+    std::vector<OrderEntry> order;       // top-level tweens in start order, with some stale entries (never hot)
     std::vector<std::uint32_t> killed;   // killed slots waiting for the engine to be idle
     size_t staleEntries = 0;            // entries of `order` whose tween ended or went into a sequence
     int busy = 0;

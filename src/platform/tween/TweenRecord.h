@@ -20,10 +20,19 @@ class Node;
 constexpr std::uint32_t kNoSlot = std::numeric_limits<std::uint32_t>::max();
 constexpr std::uint8_t kAllAxes = 3;
 
-// Aligned so that a step reads the first two cache lines only; the third holds what building, killing
-// by target and sequences use.
+// The values a tween goes between. Value and node tweens go from → to, using the components their kind
+// needs. Rotations by Euler angles hold degrees, rotations by quaternion hold (x, y, z, w). Jumps keep
+// their number of jumps in from.w and their height in to.w.
+struct TweenTrack {
+    glm::vec4 from{0.0f};
+    glm::vec4 to{0.0f};
+};
+
+// Aligned so that a full step reads the first two cache lines only; the third holds what building,
+// killing by target and sequences use. While a tween is hot its entry in the engine's order holds a
+// copy of what a step reads, and the entry's position, loop and positioned flag are the current ones.
 struct alignas(64) TweenRecord {
-    // Read at every step.
+    // Read at every full step.
     double position = 0;             // seconds played since the (re)start, delay included
     float duration = 0;              // one loop; a sequence's grows as children are added
     float inverseDuration = 0;       // 1 / duration, set as the tween starts (its duration is fixed then)
@@ -48,16 +57,13 @@ struct alignas(64) TweenRecord {
     bool backwards : 1 = false;
     bool shortestRotation : 1 = true;    // Euler rotations: RotateMode::Fast
     bool notifiesUpdate : 1 = false;     // has an OnUpdate callback
+    bool hot : 1 = false;                // its order entry steps it (see OrderEntry)
     float overshoot = kDefaultBackOvershoot;
     float period = 0;
-    // Value and node tweens go from → to, using the components their kind needs. Rotations by Euler
-    // angles hold degrees, rotations by quaternion hold (x, y, z, w). Jumps keep their number of jumps in
-    // from.w and their height in to.w.
-    glm::vec4 from{0.0f};
-    glm::vec4 to{0.0f};
+    TweenTrack track;
     ValueSetter setter;              // value tweens
     Handle<Node> node;               // node tweens; empty once the node is destroyed
-    // Read when building, killing by target and walking sequences.
+    // Read when building, killing by target, walking sequences and cooling.
     const void* target = nullptr;    // key for kill-by-target
     std::uint32_t firstChild = kNoSlot;  // a sequence's children in start order, doubly linked
     std::uint32_t lastChild = kNoSlot;
@@ -65,6 +71,7 @@ struct alignas(64) TweenRecord {
     std::uint32_t nextSibling = kNoSlot;
     float sequenceStart = 0;         // a child's start on its parent's timeline
     float joinTime = 0;              // a sequence's start of its last added tween, where Join places the next
+    std::uint32_t orderSlot = 0;     // where its entry is in the engine's order, while hot
 };
 
 struct TweenExtras {
@@ -96,6 +103,11 @@ struct TweenExtras {
     }
 };
 
-inline bool IsNodeKind(TweenKind kind) { return kind >= TweenKind::Move && kind <= TweenKind::LocalJump; }
+constexpr bool IsNodeKind(TweenKind kind) { return kind >= TweenKind::Move && kind <= TweenKind::LocalJump; }
+
+// Seconds from the start to the end, delay included; infinite with endless loops.
+inline double TotalTime(const TweenRecord& r) {
+    return r.loops < 0 ? std::numeric_limits<double>::infinity() : r.delay + static_cast<double>(r.duration) * r.loops;
+}
 
 }  // namespace Engine

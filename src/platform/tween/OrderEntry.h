@@ -1,0 +1,57 @@
+// An entry of the tween engine's order (its top-level tweens in start order), internal to the engine.
+// While its tween is hot (running, started, forwards, not a sequence, no OnUpdate) the entry also holds
+// a copy of all that a step reads, so the common step runs from this dense array alone; the record is
+// read again when the step sends callbacks or completes the tween, or something calls on the tween.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/core/Object.h"
+#include "platform/tween/TweenRecord.h"
+
+namespace Engine {
+
+// Value tweens step through their setter, node tweens through their node.
+union HotTarget {
+    HotTarget() : setter(nullptr) {}
+    const ValueSetter* setter;  // the setter in the record
+    ObjectId node;
+};
+
+// Curve eases read their curve, the others their shape.
+union HotEase {
+    struct Shape {
+        float overshoot;
+        float period;
+    };
+    HotEase() : shape{0, 0} {}
+    Shape shape;
+    const AnimationCurve* curve;  // the curve in the extras
+};
+
+// 96 bytes: the hot copy first, then what the full step and compacting read.
+struct OrderEntry {
+    // The hot copy, meaningful while `hot`. Position, loop and positioned are the tween's current ones;
+    // its record's are brought up to date as it cools.
+    double position = 0;
+    TweenTrack track;
+    HotTarget target;
+    HotEase easing;
+    float delay = 0;
+    float duration = 0;
+    float inverseDuration = 0;
+    std::int32_t loop = 0;         // the loop the last step was in
+    std::int32_t loops = 1;        // -1: forever
+    std::uint32_t index = 0;       // the tween's record
+    std::uint32_t generation = 0;  // the record's generation when the tween was started
+    TweenKind kind = TweenKind::Interval;
+    std::uint8_t axis = kAllAxes;
+    Ease ease = kDefaultEase;
+    bool hot = false;
+    bool realTime = false;
+    bool yoyo = false;
+    bool positioned = false;
+    bool quietLoopEnds = false;    // no OnStepComplete: a loop may end within a hot step
+};
+
+}  // namespace Engine
