@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "AllocationCounter.h"
 #include "platform/core/World.h"
 #include "platform/tween/Tween.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -66,14 +66,14 @@ int main() {
     for (int f = 0; f < kWarmupFrames; ++f) world.Step(kDt);
 
     FrameProfile totals;
-    const std::size_t allocationsBefore = BenchAllocations::calls;
+    const std::size_t allocationsBefore = AllocationCounter::calls;
     const auto start = std::chrono::steady_clock::now();
     for (int f = 0; f < kFrames; ++f) {
         world.Step(kDt);
         for (int p = 0; p < FrameProfile::Count; ++p) totals.seconds[p] += world.profile.seconds[p];
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const std::size_t allocations = BenchAllocations::calls - allocationsBefore;
+    const std::size_t allocations = AllocationCounter::calls - allocationsBefore;
 
     std::printf("bench_frame: %d behaviours, %d tweens, %d coroutines, %d frames after %d warm-up frames\n",
                 world.RunningBehaviourCount(), world.tweens.ActiveCount(), world.coroutines.RunningCount(), kFrames,

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "AllocationCounter.h"
 #include "platform/core/World.h"
 #include "platform/tween/Tween.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -69,13 +69,13 @@ void BM_StartTweens(benchmark::State& state) {
     };
     batch();  // warm the pools
     std::int64_t starts = 0;
-    const std::size_t bytesBefore = BenchAllocations::bytes;
+    const std::size_t bytesBefore = AllocationCounter::bytes;
     for (auto _ : state) {
         batch();
         starts += 2 * kBatch;
     }
     state.counters["bytes_per_start"] =
-        static_cast<double>(BenchAllocations::bytes - bytesBefore) / static_cast<double>(starts);
+        static_cast<double>(AllocationCounter::bytes - bytesBefore) / static_cast<double>(starts);
     state.counters["per_start"] =
         benchmark::Counter(static_cast<double>(starts), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     benchmark::DoNotOptimize(sink);

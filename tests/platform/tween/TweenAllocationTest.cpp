@@ -1,60 +1,13 @@
-// Starting, stepping and ending tweens allocates nothing once the pools are warm. This file replaces the
-// global allocation functions of the test program; they count only while a window is open on this thread.
-#include <cstdlib>
+// Starting, stepping and ending tweens allocates nothing once the pools are warm. This file makes the test
+// program's allocation functions count (support/AllocationCounter.h).
 #include <memory>
-#include <new>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/core/World.h"
 #include "platform/tween/Tween.h"
-
-namespace {
-
-thread_local bool counting = false;
-thread_local std::size_t allocations = 0;
-
-void* Allocate(std::size_t size) {
-    if (counting) ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-
-void* AllocateAligned(std::size_t size, std::align_val_t align) {
-    if (counting) ++allocations;
-    const auto alignment = static_cast<std::size_t>(align);
-    if (void* p = std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)) return p;
-    throw std::bad_alloc();
-}
-
-// Counts this thread's allocations from construction to destruction.
-class AllocationWindow {
-public:
-    AllocationWindow() {
-        allocations = 0;
-        counting = true;
-    }
-    ~AllocationWindow() { counting = false; }
-    AllocationWindow(const AllocationWindow&) = delete;
-    AllocationWindow& operator=(const AllocationWindow&) = delete;
-    std::size_t Count() const { return allocations; }
-};
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void* operator new(std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
-void* operator new[](std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -85,9 +38,9 @@ void StartAndFinishARound(World& world, const std::vector<Node*>& nodes, const A
 }
 
 TEST(TweenAllocations, TheWindowCountsThisThreadsAllocations) {
-    AllocationWindow window;
+    const AllocationCounter::Window window;
     auto probe = std::make_unique<int>(1);
-    EXPECT_EQ(window.Count(), 1u);
+    EXPECT_EQ(window.Calls(), 1u);
 }
 
 TEST(TweenAllocations, WarmPoolsServeEveryStartStepAndEnd) {
@@ -99,9 +52,9 @@ TEST(TweenAllocations, WarmPoolsServeEveryStartStepAndEnd) {
     StartAndFinishARound(world, nodes, curve, sink);
     StartAndFinishARound(world, nodes, curve, sink);
     ASSERT_EQ(world.tweens.ActiveCount(), 0);
-    AllocationWindow window;
+    const AllocationCounter::Window window;
     StartAndFinishARound(world, nodes, curve, sink);
-    EXPECT_EQ(window.Count(), 0u);
+    EXPECT_EQ(window.Calls(), 0u);
     EXPECT_EQ(world.tweens.ActiveCount(), 0);
 }
 
@@ -113,9 +66,9 @@ TEST(TweenAllocations, StartingAndKillingBetweenFramesReusesTheSameSlots) {
         Tween::Kill(n);
     };
     round();
-    AllocationWindow window;
+    const AllocationCounter::Window window;
     for (int i = 0; i < 50; ++i) round();
-    EXPECT_EQ(window.Count(), 0u);
+    EXPECT_EQ(window.Calls(), 0u);
 }
 
 TEST(TweenAllocations, SteppingRunningTweensAllocatesNothing) {
@@ -126,9 +79,9 @@ TEST(TweenAllocations, SteppingRunningTweensAllocatesNothing) {
     Tween::Value(0.0f, 1.0f, 0.2f, [&v](float x) { v = x; }).SetLoops(-1).OnUpdate([&v] { v += 0; });
     Tween::Sequence().Append(Tween::Scale(n, 2.0f, 0.1f)).AppendCallback([&v] { v = 0; }).SetLoops(-1, LoopType::Yoyo);
     world.Step(kDt);
-    AllocationWindow window;
+    const AllocationCounter::Window window;
     for (int frame = 0; frame < 120; ++frame) world.Step(kDt);
-    EXPECT_EQ(window.Count(), 0u);
+    EXPECT_EQ(window.Calls(), 0u);
 }
 
 }  // namespace
