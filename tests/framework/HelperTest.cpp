@@ -124,13 +124,13 @@ TEST(HelperTest, WaitIsSharedPerValueAndKeepsGameAndRealTimeApart) {
     auto& half = Helper::Wait(0.5f);
     EXPECT_EQ(&half, &Helper::Wait(0.5f));
     EXPECT_NE(&half, &Helper::Wait(1.0f));
-    EXPECT_EQ(half.spec.kind, Engine::WaitSpec::Kind::GameSeconds);
-    EXPECT_EQ(half.spec.seconds, 0.5);
+    EXPECT_EQ(half.condition.kind, Engine::WaitCondition::Kind::GameSeconds);
+    EXPECT_EQ(half.condition.seconds, 0.5);
 
     auto& real = Helper::WaitRealTime(0.5f);
     EXPECT_NE(&real, &half);
     EXPECT_EQ(&real, &Helper::WaitRealTime(0.5f));
-    EXPECT_EQ(real.spec.kind, Engine::WaitSpec::Kind::RealSeconds);
+    EXPECT_EQ(real.condition.kind, Engine::WaitCondition::Kind::RealSeconds);
 }
 
 TEST(HelperTest, WaitOfNaNIsOneSharedZeroWait) {

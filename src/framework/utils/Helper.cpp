@@ -28,23 +28,23 @@ void AppendDescendants(const Engine::Node& node, std::vector<Engine::Node*>& out
 }  // namespace
 
 Engine::WaitAwaiter& Helper::SharedWait(std::unordered_map<float, Engine::WaitAwaiter>& cache,
-                                        Engine::WaitSpec::Kind kind, float seconds) {
+                                        Engine::WaitCondition::Kind kind, float seconds) {
     // A NaN key never matches itself and would add an entry per call.
     if (std::isnan(seconds)) {
         Engine::Log::Warning("Helper wait of NaN seconds; waiting 0 instead");
         seconds = 0;
     }
     auto [it, added] = cache.try_emplace(seconds);
-    if (added) it->second.spec = {kind, seconds, nullptr, nullptr};
+    if (added) it->second.condition = {kind, seconds, nullptr, nullptr};
     return it->second;
 }
 
 Engine::WaitAwaiter& Helper::Wait(float seconds) {
-    return SharedWait(dicWait, Engine::WaitSpec::Kind::GameSeconds, seconds);
+    return SharedWait(dicWait, Engine::WaitCondition::Kind::GameSeconds, seconds);
 }
 
 Engine::WaitAwaiter& Helper::WaitRealTime(float seconds) {
-    return SharedWait(dicWaitRealTime, Engine::WaitSpec::Kind::RealSeconds, seconds);
+    return SharedWait(dicWaitRealTime, Engine::WaitCondition::Kind::RealSeconds, seconds);
 }
 
 std::string Helper::FormatTimer(std::int64_t seconds) {

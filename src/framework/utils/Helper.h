@@ -64,7 +64,7 @@ public:
 
 private:
     static Engine::WaitAwaiter& SharedWait(std::unordered_map<float, Engine::WaitAwaiter>& cache,
-                                           Engine::WaitSpec::Kind kind, float seconds);
+                                           Engine::WaitCondition::Kind kind, float seconds);
 
     static inline std::unordered_map<float, Engine::WaitAwaiter> dicWait;
     static inline std::unordered_map<float, Engine::WaitAwaiter> dicWaitRealTime;

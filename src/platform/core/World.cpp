@@ -217,5 +217,5 @@ void SetTimeScale(float scale) { World::Current().time.timeScale = scale < 0 ? 0
 
 namespace Engine {
 bool CoroutineHandle::IsRunning() const { return World::HasCurrent() && World::Current().coroutines.IsRunning(*this); }
-void Coroutines::Suspend(std::coroutine_handle<> leaf, const WaitSpec& wait) { World::Current().coroutines.Suspend(leaf, wait); }
+void Coroutines::Suspend(std::coroutine_handle<> leaf, const WaitCondition& wait) { World::Current().coroutines.Suspend(leaf, wait); }
 }  // namespace Engine

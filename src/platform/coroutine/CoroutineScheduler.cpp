@@ -39,7 +39,7 @@ CoroutineHandle CoroutineScheduler::Start(Task task, Behaviour* owner, const Tim
     return handle;
 }
 
-void CoroutineScheduler::Suspend(std::coroutine_handle<> leaf, const WaitSpec& wait) {
+void CoroutineScheduler::Suspend(std::coroutine_handle<> leaf, const WaitCondition& wait) {
     if (!current) {
         Log::Error("A coroutine waited outside the frame loop; start it with StartCoroutine");
         return;
@@ -47,20 +47,20 @@ void CoroutineScheduler::Suspend(std::coroutine_handle<> leaf, const WaitSpec& w
     current->leaf = leaf;
     current->wait = wait;
     current->suspendFrame = clock->frameCount;
-    if (wait.kind == WaitSpec::Kind::GameSeconds) current->wakeTime = clock->time + wait.seconds;
-    if (wait.kind == WaitSpec::Kind::RealSeconds) current->wakeTime = clock->unscaledTime + wait.seconds;
+    if (wait.kind == WaitCondition::Kind::GameSeconds) current->wakeTime = clock->time + wait.seconds;
+    if (wait.kind == WaitCondition::Kind::RealSeconds) current->wakeTime = clock->unscaledTime + wait.seconds;
 }
 
 bool CoroutineScheduler::Ready(const Record& r, const TimeState& time, bool endOfFrame) const {
     if (!r.live || r.resuming || !r.leaf) return false;
-    if (endOfFrame) return r.wait.kind == WaitSpec::Kind::EndOfFrame;
+    if (endOfFrame) return r.wait.kind == WaitCondition::Kind::EndOfFrame;
     if (time.frameCount <= r.suspendFrame) return false;
     switch (r.wait.kind) {
-        case WaitSpec::Kind::NextFrame: return true;
-        case WaitSpec::Kind::EndOfFrame: return false;
-        case WaitSpec::Kind::GameSeconds: return time.time + kTimeSlack >= r.wakeTime;
-        case WaitSpec::Kind::RealSeconds: return time.unscaledTime + kTimeSlack >= r.wakeTime;
-        case WaitSpec::Kind::Until: return r.wait.test(r.wait.context);
+        case WaitCondition::Kind::NextFrame: return true;
+        case WaitCondition::Kind::EndOfFrame: return false;
+        case WaitCondition::Kind::GameSeconds: return time.time + kTimeSlack >= r.wakeTime;
+        case WaitCondition::Kind::RealSeconds: return time.unscaledTime + kTimeSlack >= r.wakeTime;
+        case WaitCondition::Kind::Until: return r.wait.test(r.wait.context);
     }
     return false;
 }

@@ -33,13 +33,13 @@ public:
     void Clear();
 
     // The coroutine being resumed now parks its leaf on `wait`.
-    void Suspend(std::coroutine_handle<> leaf, const WaitSpec& wait);
+    void Suspend(std::coroutine_handle<> leaf, const WaitCondition& wait);
 
 private:
     struct Record {
         Task::Handle root;
         std::coroutine_handle<> leaf;
-        WaitSpec wait;
+        WaitCondition wait;
         double wakeTime = 0;
         int suspendFrame = 0;
         Behaviour* owner = nullptr;

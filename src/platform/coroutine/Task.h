@@ -24,7 +24,7 @@ struct CoroutineHandle {
 };
 
 // What a suspended coroutine waits for; the scheduler tests it once per frame.
-struct WaitSpec {
+struct WaitCondition {
     enum class Kind { NextFrame, EndOfFrame, GameSeconds, RealSeconds, Until };
     Kind kind = Kind::NextFrame;
     double seconds = 0;                 // for the timed kinds: how long, from the moment of waiting
@@ -34,7 +34,7 @@ struct WaitSpec {
 
 namespace Coroutines {
 // Parks the running coroutine `leaf` on `wait`. Called by the awaitables only.
-void Suspend(std::coroutine_handle<> leaf, const WaitSpec& wait);
+void Suspend(std::coroutine_handle<> leaf, const WaitCondition& wait);
 // Coroutine frames come from recycled blocks, so starting a sequence does not reach the heap once warm.
 void* AllocateFrame(std::size_t size);
 void ReleaseFrame(void* frame, std::size_t size);
@@ -99,22 +99,22 @@ private:
     Handle handle;
 };
 
-// A primitive wait: the coroutine parks until the scheduler finds `spec` met.
+// A primitive wait: the coroutine parks until the scheduler finds `condition` met.
 struct WaitAwaiter {
-    WaitSpec spec;
+    WaitCondition condition;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> h) noexcept { Coroutines::Suspend(h, spec); }
+    void await_suspend(std::coroutine_handle<> h) noexcept { Coroutines::Suspend(h, condition); }
     void await_resume() const noexcept {}
 };
 
 // Waits this many seconds of game time (frozen while the time scale is 0). Always at least one frame.
-inline WaitAwaiter Seconds(float s) { return {{WaitSpec::Kind::GameSeconds, s, nullptr, nullptr}}; }
+inline WaitAwaiter Seconds(float s) { return {{WaitCondition::Kind::GameSeconds, s, nullptr, nullptr}}; }
 // Waits this many seconds of real time, whatever the time scale. Always at least one frame.
-inline WaitAwaiter RealSeconds(float s) { return {{WaitSpec::Kind::RealSeconds, s, nullptr, nullptr}}; }
+inline WaitAwaiter RealSeconds(float s) { return {{WaitCondition::Kind::RealSeconds, s, nullptr, nullptr}}; }
 // Resumes in the next frame, after Update.
-inline WaitAwaiter NextFrame() { return {{WaitSpec::Kind::NextFrame, 0, nullptr, nullptr}}; }
+inline WaitAwaiter NextFrame() { return {{WaitCondition::Kind::NextFrame, 0, nullptr, nullptr}}; }
 // Resumes at the end of this frame, after rendering.
-inline WaitAwaiter EndOfFrame() { return {{WaitSpec::Kind::EndOfFrame, 0, nullptr, nullptr}}; }
+inline WaitAwaiter EndOfFrame() { return {{WaitCondition::Kind::EndOfFrame, 0, nullptr, nullptr}}; }
 
 // Waits until `predicate()` is true; it is first tested in the next frame, then once per frame.
 template <class Predicate>
@@ -122,11 +122,11 @@ struct UntilAwaiter {
     Predicate predicate;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> h) noexcept {
-        WaitSpec spec;
-        spec.kind = WaitSpec::Kind::Until;
-        spec.test = [](void* p) { return static_cast<bool>((*static_cast<Predicate*>(p))()); };
-        spec.context = &predicate;
-        Coroutines::Suspend(h, spec);
+        WaitCondition condition;
+        condition.kind = WaitCondition::Kind::Until;
+        condition.test = [](void* p) { return static_cast<bool>((*static_cast<Predicate*>(p))()); };
+        condition.context = &predicate;
+        Coroutines::Suspend(h, condition);
     }
     void await_resume() const noexcept {}
 };
