@@ -13,7 +13,7 @@ namespace Engine {
 
 // Value tweens step through their setter, node tweens through their node.
 union HotTarget {
-    HotTarget() : setter(nullptr) {}
+    constexpr HotTarget() : setter(nullptr) {}
     const ValueSetter* setter;  // the setter in the record
     ObjectId node;
 };
@@ -24,26 +24,29 @@ union HotEase {
         float overshoot;
         float period;
     };
-    HotEase() : shape{0, 0} {}
+    constexpr HotEase() : shape{0, 0} {}
     Shape shape;
     const AnimationCurve* curve;  // the curve in the extras
 };
 
-// 96 bytes: the hot copy first, then what the full step and compacting read.
+// Kept small (104 bytes): the frame step reads the whole array every frame. The order of the fields is
+// measured: the step's loads are quickest with the times first and the flags last.
 struct OrderEntry {
     // The hot copy, meaningful while `hot`. Position, loop and positioned are the tween's current ones;
     // its record's are brought up to date as it cools.
     double position = 0;
+    double delay = 0;              // times in double, as the step computes them
+    double duration = 0;
     TweenTrack track;
     HotTarget target;
     HotEase easing;
-    float delay = 0;
-    float duration = 0;
     float inverseDuration = 0;
     std::int32_t loop = 0;         // the loop the last step was in
     std::int32_t loops = 1;        // -1: forever
+    // The entry's own.
     std::uint32_t index = 0;       // the tween's record
     std::uint32_t generation = 0;  // the record's generation when the tween was started
+    // Flags of the hot copy, and `hot` itself.
     TweenKind kind = TweenKind::Interval;
     std::uint8_t axis = kAllAxes;
     Ease ease = kDefaultEase;

@@ -11,6 +11,9 @@ namespace Engine {
 namespace {
 
 constexpr std::size_t kCurveKeysKept = 8;
+// New entries are copies of this one: copying takes a few vector stores, building one in place a slower
+// string store.
+constexpr OrderEntry kBlankEntry{};
 
 std::uint32_t nextSerial = 1;
 
@@ -37,7 +40,7 @@ TweenId TweenEngine::Create(TweenKind kind, float duration) {
     r.kind = kind;
     r.duration = Sanitised(duration);
     r.alive = true;
-    OrderEntry& entry = order.emplace_back();
+    OrderEntry& entry = order.emplace_back(kBlankEntry);
     entry.index = index;
     entry.generation = generation;
     ++topLevelCount;

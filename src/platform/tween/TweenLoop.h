@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -19,10 +20,9 @@ struct LoopPoint {
     bool complete = false;
 };
 
-// Where `local` falls among `loops` loops (-1: endless) of `duration`. Mostly still `lastLoop`, the loop
-// of the last step, which is then found without a division.
-inline LoopPoint LocateInLoops(double local, double duration, std::int32_t loops, std::int32_t lastLoop) {
-    const double d = duration;
+// Where `local` falls among `loops` loops (-1: endless) of `d` seconds. Mostly still `lastLoop`, the
+// loop of the last step, which is then found without a division.
+inline LoopPoint LocateInLoops(double local, double d, std::int32_t loops, std::int32_t lastLoop) {
     if (d <= 0) return {0, 0, true};
     if (loops >= 0 && local + kTimeSlack >= d * loops) return {loops - 1, d, true};
     std::int32_t loop = lastLoop;
@@ -38,10 +38,13 @@ inline LoopPoint LocateInLoops(double local, double duration, std::int32_t loops
 // Odd loops of a yoyo tween play backwards. Without a branch: yoyo tweens are in different phases.
 inline bool Reversed(bool yoyo, std::int32_t loop) { return yoyo & ((loop & 1) != 0); }
 
-// Normalised time at `inLoop` seconds into a loop, exact at its end; picked without a branch.
+// Normalised time at `inLoop` seconds into a loop, exact at its end. Reversing takes neither a branch nor
+// a trip through memory: masks make it duration + (−inLoop), or +0 + inLoop.
 inline float LoopTime(double inLoop, double duration, float inverseDuration, bool reversed) {
-    const double candidates[2] = {inLoop, duration - inLoop};
-    const double in = candidates[reversed];
+    constexpr std::uint64_t kSign = std::uint64_t{1} << 63;
+    const std::uint64_t mask = 0 - static_cast<std::uint64_t>(reversed);
+    const double base = std::bit_cast<double>(std::bit_cast<std::uint64_t>(duration) & mask);
+    const double in = base + std::bit_cast<double>(std::bit_cast<std::uint64_t>(inLoop) ^ (mask & kSign));
     return in >= duration ? 1.0f : static_cast<float>(in) * inverseDuration;
 }
 

@@ -80,7 +80,7 @@ template <TweenKind K>
     }
     const double target = e.position + step;
     const double duration = e.duration;
-    const double inLoop = target - e.delay - static_cast<double>(e.loop) * duration;
+    const double inLoop = target - e.delay - e.loop * duration;
     if (!(inLoop + kTimeSlack < duration)) return StepAcrossLoopEnd<K>(slot, setter, node, target);
     e.position = target;
     ApplyAt<K>(e, setter, node, e.loop, inLoop);  // the last use of `e`: a setter may start tweens
