@@ -16,7 +16,7 @@
 #include "board/scene/BoardBoot.h"
 #include "board/scene/GamePlayScene.h"
 #include "headless/AutoPlayer.h"
-#include "headless/ScratchDataDir.h"
+#include "app/ScratchDataDir.h"
 #include "passengers/PassengerSeams.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"

@@ -3,12 +3,13 @@
 
 #include <cstdio>
 
+#include "app/GameStartup.h"
+#include "app/HeadlessGame.h"
+#include "app/LevelCheckRun.h"
+#include "app/ScratchDataDir.h"
 #include "board/check/CheckLevelUtils.h"
 #include "desktop/DesktopRun.h"
 #include "headless/AutoPlayer.h"
-#include "headless/GameStartup.h"
-#include "headless/HeadlessRun.h"
-#include "headless/ScratchDataDir.h"
 #include "platform/core/World.h"
 
 namespace {
@@ -26,7 +27,7 @@ int main(int argc, char** argv) {
     app.set_version_flag("--version", std::string("busyard ") + BUSYARD_VERSION);
     bool headless = false;
     bool checkLevels = false;
-    HeadlessOptions options;
+    HeadlessGameOptions options;
     DesktopOptions desktop;
     app.add_flag("--headless", headless, "Run without a window at a fixed time step");
     app.add_flag("--check-levels", checkLevels, "Lay out every level of the list and report errors and overlaps");
@@ -54,17 +55,18 @@ int main(int argc, char** argv) {
         return 2;
     }
     Engine::World world({.seed = options.seed});
-    if (checkLevels && captureFolder.empty()) return RunLevelCheck(world, options);
+    const LevelCheckOptions check{options.levelList, options.dataDir};
+    if (checkLevels && captureFolder.empty()) return RunLevelCheck(world, check);
     if (checkLevels) {
         const ScratchDataDir scratch;  // walking the levels moves the level index: not the player's
-        CheckLevelUtils* check = StartLevelCheck(world, options, captureFolder);
-        if (!check) return 1;
-        desktop.finished = [check] { return check->done; };
+        CheckLevelUtils* walk = StartLevelCheck(world, check, captureFolder);
+        if (!walk) return 1;
+        desktop.finished = [walk] { return walk->done; };
         const int shown = RunDesktop(world, desktop);
-        return shown != 0 ? shown : ReportLevelCheck(*check);
+        return shown != 0 ? shown : ReportLevelCheck(*walk);
     }
-    if (headless) return RunHeadless(world, options);
-    if (std::string error; !StartGame(world, {options.level, options.levelList, options.dataDir, options.resetData}, error)) {
+    if (headless) return PlayHeadless(world, options);
+    if (std::string error; !StartGame(world, options, error)) {
         std::fprintf(stderr, "busyard: %s\n", error.c_str());
         return 1;
     }

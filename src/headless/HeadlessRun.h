@@ -1,27 +1,16 @@
-// Runs the game without a window at a fixed time step, for tests, bots and tools: one level of a list,
-// driven by a script and/or the built-in player, with a JSON state dump at the end.
+// Runs an open board without a window at a fixed time step, for tests, bots and tools: driven by a
+// script and/or the built-in player, with a JSON state dump at the end.
 #pragma once
 
+#include <vector>
+
 #include "headless/HeadlessOptions.h"
+#include "headless/ScriptReader.h"
 
 namespace Engine {
 class World;
 }
 
-// Plays `options.level` on `world`. Returns the process exit code: 0 when the run completes whatever
-// its result, 1 when the level or the script cannot be loaded (the reason on stderr).
-int RunHeadless(Engine::World& world, const HeadlessOptions& options);
-
-class CheckLevelUtils;
-
-// Lays out every level of the list in turn and reports errors and overlapping buses on stdout.
-// Returns 0 when every level is sound, 1 otherwise or when the list cannot be loaded.
-int RunLevelCheck(Engine::World& world, const HeadlessOptions& options);
-
-// The same walk for a run that steps the world itself (the window, which writes a screenshot of each
-// level into `captureFolder` when it is set). Null, with the reason on stderr, when the list cannot be
-// loaded; the walk runs while the world steps until the check is done.
-CheckLevelUtils* StartLevelCheck(Engine::World& world, const HeadlessOptions& options,
-                                 const std::filesystem::path& captureFolder = {});
-// Prints the findings of a finished walk; 0 when there were none, else 1.
-int ReportLevelCheck(const CheckLevelUtils& check);
+// Steps `world` (whose board the caller has opened) for `options.frames` or until the level ends,
+// performing `script` and the built-in player's taps. Returns 0, or 1 when the dump cannot be written.
+int RunHeadless(Engine::World& world, const HeadlessOptions& options, const std::vector<ScriptAction>& script);

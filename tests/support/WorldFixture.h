@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/World.h"
-#include "headless/ScratchDataDir.h"
+#include "app/ScratchDataDir.h"
 
 class WorldFixture : public ::testing::Test {
 protected:

@@ -1,4 +1,4 @@
-#include "headless/ScratchDataDir.h"
+#include "app/ScratchDataDir.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-// The headless command line's pieces: the script format, the state dump, scripted and automatic play.
+// The headless game: the script format, the state dump, scripted and automatic play from start-up on.
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -8,7 +8,7 @@
 
 #include "board/level/LevelListSo.h"
 #include "board/level/SaveLoadUtility.h"
-#include "headless/HeadlessRun.h"
+#include "app/HeadlessGame.h"
 #include "headless/ScriptReader.h"
 #include "headless/StateDump.h"
 #include "platform/core/World.h"
@@ -65,8 +65,8 @@ protected:
         std::ofstream(dir / name) << text;
         return dir / name;
     }
-    HeadlessOptions Options() {
-        HeadlessOptions options;
+    HeadlessGameOptions Options() {
+        HeadlessGameOptions options;
         options.dataDir = dir;
         options.dumpState = dir / "state.json";
         return options;
@@ -82,12 +82,12 @@ protected:
 };
 
 TEST_F(BoardHeadlessRun, AScriptedBusTapWinsAndTheDumpTellsIt) {
-    HeadlessOptions options = Options();
+    HeadlessGameOptions options = Options();
     options.levelList = OneBusList();
     options.script = Write("moves.txt", "5 tap-bus 0\n");
     options.untilEnd = true;
     Engine::World world;
-    ASSERT_EQ(RunHeadless(world, options), 0);
+    ASSERT_EQ(PlayHeadless(world, options), 0);
     const nlohmann::json state = Dump();
     EXPECT_EQ(state["result"], "won");
     EXPECT_EQ(state["scene"], "GamePlay");
@@ -102,12 +102,12 @@ TEST_F(BoardHeadlessRun, AScriptedBusTapWinsAndTheDumpTellsIt) {
 }
 
 TEST_F(BoardHeadlessRun, TheDumpShowsTheBayReservedForATappedBus) {
-    HeadlessOptions options = Options();
+    HeadlessGameOptions options = Options();
     options.levelList = OneBusList();
     options.script = Write("moves.txt", "5 tap-bus 0\n");
     options.frames = 30;
     Engine::World world;
-    ASSERT_EQ(RunHeadless(world, options), 0);
+    ASSERT_EQ(PlayHeadless(world, options), 0);
     const nlohmann::json state = Dump();
     EXPECT_EQ(state["frame"], 30);
     EXPECT_EQ(state["result"], "playing");
@@ -119,47 +119,47 @@ TEST_F(BoardHeadlessRun, TheDumpShowsTheBayReservedForATappedBus) {
 }
 
 TEST_F(BoardHeadlessRun, AMalformedScriptOrAnUnloadableLevelRefusesTheRun) {
-    HeadlessOptions options = Options();
+    HeadlessGameOptions options = Options();
     options.levelList = OneBusList();
     options.script = Write("bad.txt", "1 tap 2\n");
     Engine::World world;
-    EXPECT_EQ(RunHeadless(world, options), 1);
+    EXPECT_EQ(PlayHeadless(world, options), 1);
 
-    HeadlessOptions broken = Options();
+    HeadlessGameOptions broken = Options();
     broken.levelList = Write("broken.json", "{\"WapperList\": [{\"level\": \"{ no\"}], \"useQT\": false}");
     Engine::World second;
-    EXPECT_EQ(RunHeadless(second, broken), 1);
+    EXPECT_EQ(PlayHeadless(second, broken), 1);
     EXPECT_FALSE(std::filesystem::exists(dir / "state.json")) << "no dump for a run that never started";
 }
 
 TEST_F(BoardHeadlessRun, WinningStoresTheNextLevelWhichTheNextRunOpensAndResetForgets) {
-    HeadlessOptions options = Options();
+    HeadlessGameOptions options = Options();
     options.levelList = OneBusList();
     options.level = 1;
     options.script = Write("moves.txt", "5 tap-bus 0\n");
     options.frames = 600;  // the win, the dialog's 2.5 s, and the next board
     {
         Engine::World world;
-        ASSERT_EQ(RunHeadless(world, options), 0);
+        ASSERT_EQ(PlayHeadless(world, options), 0);
     }
     nlohmann::json state = Dump();
     EXPECT_EQ(state["player"]["level"], 2);
     EXPECT_EQ(state["level"], 2) << "the next board is open";
     EXPECT_EQ(state["result"], "playing");
 
-    HeadlessOptions again = Options();
+    HeadlessGameOptions again = Options();
     again.levelList = options.levelList;
     again.frames = 5;
     {
         Engine::World world;
-        ASSERT_EQ(RunHeadless(world, again), 0);
+        ASSERT_EQ(PlayHeadless(world, again), 0);
     }
     EXPECT_EQ(Dump()["level"], 2) << "without --level the player's own level opens";
 
     again.resetData = true;
     {
         Engine::World world;
-        ASSERT_EQ(RunHeadless(world, again), 0);
+        ASSERT_EQ(PlayHeadless(world, again), 0);
     }
     state = Dump();
     EXPECT_EQ(state["level"], 1);
@@ -167,7 +167,7 @@ TEST_F(BoardHeadlessRun, WinningStoresTheNextLevelWhichTheNextRunOpensAndResetFo
 }
 
 TEST_F(BoardHeadlessRun, TheSameSeedPlaysTheSameGame) {
-    HeadlessOptions options = Options();
+    HeadlessGameOptions options = Options();
     options.level = 7;
     options.autoplay = true;
     options.untilEnd = true;
@@ -175,7 +175,7 @@ TEST_F(BoardHeadlessRun, TheSameSeedPlaysTheSameGame) {
     std::string first;
     for (int run = 0; run < 2; ++run) {
         Engine::World world({.seed = options.seed});
-        ASSERT_EQ(RunHeadless(world, options), 0);
+        ASSERT_EQ(PlayHeadless(world, options), 0);
         std::ifstream in(dir / "state.json");
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         if (run == 0) first = text;

@@ -1,4 +1,4 @@
-#include "headless/GameStartup.h"
+#include "app/GameStartup.h"
 
 #include "board/gameplay/Gameplay.h"
 #include "board/scene/BoardBoot.h"

@@ -1,0 +1,16 @@
+// The game without a window: start-up as the window has it, then the headless back end's fixed-step run.
+#pragma once
+
+#include "app/GameStartup.h"
+#include "headless/HeadlessOptions.h"
+
+namespace Engine {
+class World;
+}
+
+struct HeadlessGameOptions : GameStartOptions, HeadlessOptions {};
+
+// Opens the game on `world` and plays it headless. Returns the process exit code: 0 when the run
+// completes whatever its result, 1 when the level or the script cannot be loaded (the reason on stderr)
+// or the dump cannot be written.
+int PlayHeadless(Engine::World& world, const HeadlessGameOptions& options);
