@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* Usage =
     "usage: busyard [--headless] [--data-dir DIR] [--reset-data] [--level N] [--level-list FILE] [--seed S] [--script FILE]\n"
-    "               [--autoplay] [--frames N | --until-end] [--dump-state FILE] [--screenshot FILE.png]\n"
+    "               [--autoplay] [--frames N | --until-end] [--dump-state FILE] [--digest] [--screenshot FILE.png]\n"
     "       busyard --check-levels [--capture DIR] [--level-list FILE] [--data-dir DIR]\n"
     "       busyard --version | --help\n";
 
@@ -45,6 +45,8 @@ int main(int argc, char** argv) {
     app.add_flag("--until-end", options.untilEnd, "Run until the level is won or lost (at most 10 game minutes)")
         ->excludes(frames);
     app.add_option("--dump-state", options.dumpState, "Write the board state as JSON at the end");
+    app.add_flag("--digest", options.digest, "With --headless: print a hash of the board of every frame at the end")
+        ->needs("--headless");
     app.add_option("--screenshot", desktop.screenshotPath, "With --frames: write the last frame as a PNG")
         ->excludes("--headless");
     try {

@@ -13,6 +13,7 @@ struct HeadlessOptions {
     std::optional<std::filesystem::path> script;     // scripted taps
     bool autoplay = false;                           // the built-in player taps
     std::optional<std::filesystem::path> dumpState;  // JSON state written at the end
+    bool digest = false;                             // prints the digest of every frame's board at the end
 
     static constexpr double MaxGameSeconds = 600.0;
 };

@@ -1,11 +1,13 @@
 #include "headless/HeadlessRun.h"
 
+#include <cstdio>
 #include <vector>
 
 #include "board/car/Car.h"
 #include "board/gameplay/Gameplay.h"
 #include "headless/AutoPlayer.h"
 #include "headless/BoardTaps.h"
+#include "headless/StateDigest.h"
 #include "headless/StateDump.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -40,12 +42,15 @@ int RunHeadless(Engine::World& world, const HeadlessOptions& options, const std:
                       options.untilEnd ? std::string("until the end") : std::to_string(options.frames) + " frames",
                       options.fixedDelta, options.seed);
     AutoPlayer player;
+    StateDigest digest;
     size_t next = 0;
     for (int frame = 0; !Finished(world, options, frame); ++frame) {
         for (; next < script.size() && script[next].frame <= frame; ++next) Perform(world, script[next]);
         if (options.autoplay) player.Frame(world);
         world.Step(options.fixedDelta);
+        if (options.digest) digest.AddFrame(world);
     }
     Engine::Log::Info("Headless run done at frame {}, game time {:.3f} s", world.time.frameCount, world.time.time);
+    if (options.digest) std::printf("digest %s\n", digest.Hex().c_str());
     return !options.dumpState || WriteStateDump(world, *options.dumpState) ? 0 : 1;
 }
