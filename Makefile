@@ -1,4 +1,4 @@
-# Entry points. `make run` plays the game; `make test` runs the whole suite under the sanitizers.
+# Entry points. `make run` plays the game; `make test` runs the whole suite under the sanitizers and plain.
 JOBS ?= $(shell nproc)
 ARGS ?=
 
@@ -14,10 +14,14 @@ build: bootstrap
 run: build
 	./build/release/bin/busyard $(ARGS)
 
+# The suite runs twice: under the sanitizers, and in a plain -O0 build (with the benchmarks built), where
+# the system allocator reuses addresses as it will in the game, and the board digest of a fixed run must
+# come out as under the sanitizers' -O2.
 test: bootstrap
-	@cmake --preset asan >/dev/null
-	@cmake --build --preset asan -j $(JOBS)
-	@ctest --preset asan -j $(JOBS)
+	@for preset in asan debug; do \
+	  cmake --preset $$preset >/dev/null && cmake --build --preset $$preset -j $(JOBS) && \
+	  ctest --preset $$preset -j $(JOBS) || exit 1; \
+	done
 	@bash tools/fuzz-smoke.sh
 
 bench: bootstrap
