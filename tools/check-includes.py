@@ -13,7 +13,8 @@ import sys
 from pathlib import Path
 
 SCANNED = ("src", "apps", "tests", "bench", "fuzz")
-SUFFIXES = {".h", ".hpp", ".cpp", ".cc", ".inl"}
+SOURCES = {".cpp", ".cc"}
+SUFFIXES = SOURCES | {".h", ".hpp", ".inl"}
 QUOTE_ROOTS = ("src", "tests")  # the include folders the build gives: headers are "folder/file.h"
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 CMAKE_LAYER = re.compile(r"busyard_layer\(\s*busyard_(\w+)(.*?)\)", re.S)
@@ -118,7 +119,7 @@ def resolve_quoted(root, source, header):
 
 def check_file(root, graph, path, layer):
     relpath = path.relative_to(root).as_posix()
-    is_source = path.suffix != ".h" and path.suffix != ".hpp" and path.suffix != ".inl"
+    is_source = path.suffix in SOURCES
     problems = []
     text = path.read_text(encoding="utf-8", errors="replace")
     for number, line in enumerate(text.splitlines(), 1):
