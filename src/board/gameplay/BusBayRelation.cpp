@@ -62,7 +62,10 @@ bool InsideAGarage(const Car& car) {
     return inside;
 }
 
-std::string Name(const Car& car) { return car.node()->name; }
+std::string Name(const Car& car) {
+    const glm::vec3 at = car.node()->Position();
+    return fmt::format("{} (colour {}, at {:.2f}, {:.2f})", car.node()->name, car.colorIndex, at.x, at.z);
+}
 std::string Name(const PlaceArea& bay) { return fmt::format("bay {}", bay.AreaIndex); }
 
 }  // namespace
