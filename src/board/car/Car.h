@@ -6,7 +6,6 @@
 #include <vector>
 
 #include <glm/vec3.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include "board/car/CarState.h"
 #include "framework/events/BaseEvent.h"
