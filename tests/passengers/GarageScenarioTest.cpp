@@ -84,6 +84,7 @@ TEST_F(GarageScenarioTest, AReleasedBusLiftedAwayCountsAsSettingOff) {
     WaitForLine();
     Car* first = WaitForRelease();
     ASSERT_NE(first, nullptr);
+    checkRelation = false;  // the lift itself is not built: the lifted bus stands in no place
     first->TrySetState(CarState::MovingToPlacedPoint);  // what the VIP helicopter does as it lifts a bus
     Car* second = WaitForRelease(first);
     ASSERT_NE(second, nullptr);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "board/car/Car.h"
+#include "board/gameplay/BusBayRelation.h"
 #include "board/gameplay/Gameplay.h"
 #include "board/level/SaveLoadUtility.h"
 #include "board/scene/BoardBoot.h"
@@ -43,6 +44,23 @@ void BoardHarness::Boot(const Level& level, int levelNumber) {
     Step(2);  // the scene switches at the end of the first frame and lays out in the second
     ASSERT_NE(Gameplay::Instance(), nullptr);
     ASSERT_EQ(Board().entryCars.size(), level.VD.size());
+}
+
+void BoardHarness::BootShipped(int levelNumber) {
+    auto config = PrepareBoard({.levelNumber = levelNumber});
+    ASSERT_TRUE(config) << config.error;
+    OpenBoard(world, *config, levelNumber);
+    Step(2);
+    ASSERT_NE(Gameplay::Instance(), nullptr);
+}
+
+void BoardHarness::AfterFrame() {
+    const Gameplay* board = Gameplay::Instance();
+    if (!checkRelation || !board) return;
+    if (const auto problem = BusBayRelation::Check(*board)) {
+        ADD_FAILURE() << "frame " << world.time.frameCount << ": " << *problem;
+        checkRelation = false;  // one report; later frames only repeat it
+    }
 }
 
 Gameplay& BoardHarness::Board() const { return *Gameplay::Instance(); }

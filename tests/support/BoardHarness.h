@@ -26,6 +26,14 @@ protected:
     // Plays `level` as level `levelNumber` (every number plays the one entry of its list), stepping
     // until the board is laid out.
     void Boot(const Level& level, int levelNumber = 1);
+    // Plays level `levelNumber` of the shipped list.
+    void BootShipped(int levelNumber);
+
+    // After every frame: the buses, bays and counter agree (BusBayRelation::Check); the first breach
+    // fails the test with its frame and message.
+    void AfterFrame() override;
+    // A test that moves a bus by hand where the game has no move for it yet turns the check off.
+    bool checkRelation = true;
 
     Gameplay& Board() const;
     ExitArea& Row() const;

@@ -16,6 +16,8 @@ protected:
     void Step(int frames = 1);
     // Runs frames until `done()` holds; false if it still fails after `maxFrames`.
     bool StepUntil(const std::function<bool()>& done, int maxFrames = 6000);
+    // Runs after every frame that Step or StepUntil runs.
+    virtual void AfterFrame() {}
 
     ScratchDataDir dataDir;  // outlives the world, whose teardown may still save
     Engine::World world;

@@ -1,11 +1,11 @@
 // One bus on the lot: colour, size and seats; the tap reaction (drive to a bay, or bump and back off);
-// boarding; leaving when full. Its milestones are the static events below.
+// boarding; leaving when full. Its milestones are the static events below. Where it stands (lot, bay,
+// exit) is kept by BusBayRelation, which alone writes the area fields below.
 #pragma once
 
 #include <vector>
 
 #include <glm/vec3.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include "board/car/CarState.h"
 #include "framework/events/BaseEvent.h"
@@ -58,7 +58,7 @@ public:
     int placedPersonIndex = 0;     // seats promised: passengers assigned, walking or seated
     int SeatedStickmanNumber = 0;
     std::vector<Stickman*> stickmans;  // seated passengers
-    bool IsPlacedInArea = false;
+    bool IsPlacedInArea = false;       // has arrived in a bay (stays set while it drives off)
     ::PlaceArea* PlaceArea = nullptr;  // its bay once arrived
 
     CarState State() const { return state; }
@@ -88,9 +88,9 @@ public:
     void Seat(Stickman* stickman);
     bool isReadyForExit() const { return SeatedStickmanNumber >= MaxSeat; }
 
-    // Arrived in `bay`: turns to the bay, joins the row's placed buses, raises OnCarEnterArea.
+    // Arrived in `bay` (already standing in it): turns to the bay, raises OnCarEnterArea.
     void FinishEnterArea(::PlaceArea* bay);
-    // Leaving `bay`: leaves the row's placed buses, raises OnCarExitArea.
+    // Has left `bay`: raises OnCarExitArea.
     void ExitArea(::PlaceArea* bay);
     // Sound "CarFull" and smoke, on the way out.
     void ExitEffect();
@@ -113,9 +113,8 @@ private:
     // Backs off from a blow against `other`, with the impact effect at the contact.
     void Bump(Engine::Collider* other);
     static void SetLayerRecursive(Engine::Node* root, int layer);
-    Engine::Task TurnTo(glm::quat target, float duration);
-    Engine::Task ScaleModelTo(glm::vec3 target, float duration);
-    Engine::Task TutorialPop(glm::vec3 baseScale);
+
+    friend class BusBayRelation;  // writes targetArea and the area fields as the bus moves between places
 
     CarState state = CarState::Idle;
     ::PlaceArea* targetArea = nullptr;  // the bay being driven to

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/car/Car.h"
+#include "board/gameplay/BusBayRelation.h"
 #include "board/level/BusType.h"
 #include "board/level/Layers.h"
 #include "board/pool/PoolManager.h"
@@ -90,7 +91,7 @@ bool Gameplay::ChooseLevel() {
 
 void Gameplay::LoadLevel(const Level& level) {
     if (gameState != GameState::Playing) ChangeGameState(GameState::Playing);
-    lstCar.clear();
+    BusBayRelation::NewBoard(*this);
     if (pathHelper) pathHelper->ResetRoutes();
     entryCars.assign(level.VD.size(), nullptr);
     result = BoardResult::Playing;
@@ -111,7 +112,7 @@ void Gameplay::LoadLevel(const Level& level) {
             pools->PlaceGara(entry.t, entry.c, *position, *rotation, levelParent);
         } else if (Car* car = pools->PlaceCar(entry.t[0], entry.c[0], *position, *rotation, levelParent)) {
             car->OnLevelInited();
-            lstCar.push_back(car);
+            BusBayRelation::PutOnLot(*this, *car);
             entryCars[i] = car;
         }
     }
@@ -121,13 +122,9 @@ void Gameplay::ChangeGameState(GameState state, bool force) {
     if (force || state != gameState) gameState = state;
 }
 
-void Gameplay::AddCarToList(Car* car) {
-    if (std::find(lstCar.begin(), lstCar.end(), car) == lstCar.end()) lstCar.push_back(car);
-}
+void Gameplay::AddCarToList(Car* car) { BusBayRelation::PutOnLot(*this, *car); }
 
-void Gameplay::RemoveCarFromList(Car* car) {
-    if (auto it = std::find(lstCar.begin(), lstCar.end(), car); it != lstCar.end()) lstCar.erase(it);
-}
+void Gameplay::RemoveCarFromList(Car* car) { BusBayRelation::SetOff(*this, *car); }
 
 bool Gameplay::IsTouchOverUI(glm::vec2 screenPoint) {
     const Engine::InputState& input = Engine::World::Current().input;

@@ -40,7 +40,7 @@ public:
     NumberDisplayBoard* board = nullptr;
     Engine::Node* levelParent = nullptr;
 
-    std::vector<Car*> lstCar;  // buses standing on the lot that have not set off for a bay
+    std::vector<Car*> lstCar;  // buses standing on the lot that have not set off for a bay (see BusBayRelation)
     std::vector<Car*> entryCars;  // the bus laid out from each entry of the level (null: a garage or a skipped entry)
     GameState gameState = GameState::Playing;
     LevelListSo levelListSo;

@@ -3,13 +3,8 @@
 
 #include <filesystem>
 #include <string>
-#include <vector>
 
-// One key of an authored curve (time in 0..1, value).
-struct CurveKey {
-    float time = 0.0f;
-    float value = 0.0f;
-};
+#include "platform/tween/AnimationCurve.h"
 
 class GameSetting {
 public:
@@ -22,7 +17,7 @@ public:
     float personMovingSpeed = 20.0f;     // passenger walking speed (m/s)
     bool usingMaterialBlock = false;     // colouring mode of buses and passengers
     std::string carInstacingMaterial;    // name of the shared bus material used with usingMaterialBlock
-    std::vector<CurveKey> carTutorialCurve;  // scale curve of a bus's tutorial highlight
+    Engine::AnimationCurve carTutorialCurve;  // scale factor over 0..1 of a bus's tutorial highlight
     float carTutorialScaleDuration = 0.125f; // seconds of that highlight
 
     // The level cipher's pass phrase (the deployment setting "cipher.pass").

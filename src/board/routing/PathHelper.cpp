@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "board/car/Car.h"
+#include "board/gameplay/BusBayRelation.h"
 #include "board/level/GameSetting.h"
 #include "board/routing/Facing.h"
 #include "board/routing/LevelGraphPoint.h"
@@ -47,7 +48,7 @@ void PathHelper::Awake() {
 void PathHelper::Update() {
     if (carExitTime > exitCarInterval) {
         carExitTime = 0.0f;
-        if (!exitCars.empty()) exitCars.erase(exitCars.begin());
+        BusBayRelation::ReleaseNext(*this);
     }
     carExitTime += Engine::Time::deltaTime();
 }
@@ -56,8 +57,6 @@ void PathHelper::ResetRoutes() {
     StopAllCoroutines();
     for (auto& [count, pool] : movingPathPool.pathDic)
         for (const auto& path : pool.paths) path->isWorking = false;
-    exitCars.clear();
-    commingCars.clear();
     carExitTime = 0.0f;
 }
 
@@ -67,8 +66,7 @@ bool PathHelper::IsExitQueued(const Car* car) const {
 
 void PathHelper::MovingCarToPlaceArea(Car* car, PlaceArea* bay, const Engine::RaycastHit& borderHit,
                                       Completion completion) {
-    commingCars.push_back(car);
-    bay->CarStartComing(car);
+    BusBayRelation::Reserve(*this, *car, *bay);
     LevelGraphPoint::Instance()->FindPath(borderHit, points);
     points.push_back(bay->EnterPosition());
     points.push_back(bay->PlacedPosition());
@@ -99,8 +97,7 @@ Engine::Task PathHelper::BayDrive(Car* car, CachedPath* path, Completion complet
         if (++target == last) sign = -0.5f;
     }
     path->isWorking = false;
-    if (auto it = std::find(commingCars.begin(), commingCars.end(), car); it != commingCars.end()) commingCars.erase(it);
-    car->TrySetState(CarState::WaitingPassenger);
+    BusBayRelation::Arrive(*this, *car);
     completion();
 }
 
@@ -112,13 +109,12 @@ void PathHelper::PlaceAreaExitCar(PlaceArea* bay, Car* car) {
     std::array<glm::vec3, 4> route{enter, enter - ExitBackOff * x, enter + ExitRun * x, exitPoint->Position() - lane * x};
     for (glm::vec3& p : route) p.y = height;
     CachedPath* path = movingPathPool.GetPath(route);
-    bay->ClearPlace();
+    BusBayRelation::Leave(*this, *car, *bay);
     car->ExitArea(bay);
     StartCoroutine(ExitDrive(car, path));
 }
 
 Engine::Task PathHelper::ExitDrive(Car* car, CachedPath* path) {
-    exitCars.push_back(car);
     co_await Engine::Until([this, car] { return !IsExitQueued(car); });
     const GameSetting& setting = GameSetting::Shared();
     Engine::Node& bus = *car->node();

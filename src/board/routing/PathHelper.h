@@ -23,6 +23,7 @@ public:
     static PathHelper* Instance() { return instance.Get(); }
 
     MovingPathPool movingPathPool;
+    // Where buses are is written only through BusBayRelation.
     std::vector<Car*> exitCars;       // buses waiting for permission to leave, head first
     Engine::Node* exitPoint = nullptr;
     std::vector<glm::vec3> points;    // scratch list of the bay route
@@ -30,10 +31,11 @@ public:
     float exitCarInterval = 0.5f;     // seconds between two releases
     float carExitTime = 0.0f;         // seconds since the last release tick
 
-    // Reserves `bay` for the bus and drives it there from its border hit; on arrival the bus is
-    // WaitingPassenger and `completion` runs.
+    // Reserves `bay` for the bus and drives it there from its border hit; on arrival the bus stands in
+    // the bay, WaitingPassenger, and `completion` runs.
     void MovingCarToPlaceArea(Car* car, PlaceArea* bay, const Engine::RaycastHit& borderHit, Completion completion);
-    // Clears the bay, tells the bus it left, and drives it off once released; it is deactivated at the end.
+    // Frees the bay, queues the bus for the exit, tells it it left, and drives it off once released; it is
+    // deactivated at the end.
     void PlaceAreaExitCar(PlaceArea* bay, Car* car);
     // Moves the node straight to `position` at `speed`, without turning, then runs `completion`.
     void CarBack(Engine::Node* car, glm::vec3 position, float speed, Completion completion);
@@ -43,7 +45,8 @@ public:
 
     bool IsExitQueued(const Car* car) const;
     // Ends every running route and frees its path: a board laid out again on the same scene (the
-    // walk-through tool) must not have old routes move buses the pools hand out anew.
+    // walk-through tool) must not have old routes move buses the pools hand out anew. The lists of
+    // buses are emptied by the lay-out itself (BusBayRelation::NewBoard).
     void ResetRoutes();
 
 protected:

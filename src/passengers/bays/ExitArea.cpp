@@ -102,12 +102,6 @@ void ExitArea::OnVipUnlock() {
     IapVipArea->Unlock();
 }
 
-void ExitArea::AddPlacedCar(Car* car) { placedCars.push_back(car); }
-
-void ExitArea::RemovePlacedCar(Car* car) {
-    if (auto it = std::find(placedCars.begin(), placedCars.end(), car); it != placedCars.end()) placedCars.erase(it);
-}
-
 void ExitArea::OnClickFullSlot() {
     PlaceArea* locked = GetFirstLockedArea();
     if (!locked) return;

@@ -14,7 +14,7 @@ public:
     std::vector<PlaceArea*> placeAreas;  // search order; the VipIAP bay is one of them
     PlaceArea* IapVipArea = nullptr;     // the bay of the VIP slot pack (also in placeAreas)
     PlaceArea* adsVipArea = nullptr;     // the VIP parking booster's bay (never searched)
-    std::vector<Car*> placedCars;        // buses that finished entering a bay, in arrival order
+    std::vector<Car*> placedCars;        // buses that finished entering a bay, in arrival order (see BusBayRelation)
 
     // The first bay of placeAreas that is unlocked and reserved by no bus. A null entry is an
     // authoring error: an error line with the list's length, then "null item", and false.
@@ -30,10 +30,6 @@ public:
     void HideTutorial();
     // The VIP slot pack was bought: show and open its bay.
     void OnVipUnlock();
-
-    // Bookkeeping of the buses standing in bays (called by the bus as it arrives and leaves).
-    void AddPlacedCar(Car* car);
-    void RemovePlacedCar(Car* car);
 
 protected:
     void Awake() override;

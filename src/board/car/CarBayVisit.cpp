@@ -1,0 +1,26 @@
+// A bus in its bay: the turn into the bay on arrival, the milestone events, and the exit effect.
+#include "board/car/Car.h"
+
+#include "passengers/bays/PlaceArea.h"
+#include "platform/scene/Node.h"
+#include "platform/tween/Tween.h"
+
+namespace {
+constexpr float TurnIntoBaySeconds = 0.1f;
+}
+
+void Car::OnArrivedInBay() {
+    FinishEnterArea(PlaceArea);
+    if (smokeFx) smokeFx->SetActive(false);
+}
+
+void Car::FinishEnterArea(::PlaceArea* bay) {
+    Engine::Tween::Rotate(node(), bay->node()->Rotation(), TurnIntoBaySeconds).SetEase(Engine::Ease::Linear);
+    OnCarEnterArea.Dispatch(this, bay);
+}
+
+void Car::ExitArea(::PlaceArea* bay) { OnCarExitArea.Dispatch(bay, this); }
+
+void Car::ExitEffect() {
+    if (smokeFx) smokeFx->SetActive(true);
+}
