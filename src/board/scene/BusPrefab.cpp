@@ -20,6 +20,12 @@ constexpr float SeatHeight = 0.65f;
 constexpr float ProbeHeight = 0.3f;
 constexpr float ProbeInset = 0.15f;  // probes start inside the bus, so they never see its own box
 constexpr float ProbeSpread[] = {-0.45f, -0.225f, 0.0f, 0.225f, 0.45f};
+// Every seated passenger kicks the pop spring, about every 5 frames while a bus boards. With the component's
+// default spring the kicks pile up to about 3x and a bus covers its neighbours' bays; this stiffer, better
+// damped one keeps a full 10-seater under 1.25x (a stripped bus, 1.2x, stays narrower than the 1.7 m bay
+// pitch) while one seat still pops to about 1.12x.
+constexpr float PopFrequency = 14.0f;
+constexpr float PopDamping = 0.5f;
 
 Engine::Node* BuildBus(Engine::Node* parent, int busType) {
     using namespace BoardGeometry;
@@ -39,6 +45,8 @@ Engine::Node* BuildBus(Engine::Node* parent, int busType) {
 
     Engine::Node* springNode = Engine::Node::Create("Spring", root);
     car->scaleSpring = springNode->AddComponent<Corvan::Framework::ScaleSpring>();
+    car->scaleSpring->frequency = PopFrequency;  // read when the bus wakes below
+    car->scaleSpring->damping = PopDamping;
     car->model = Engine::Node::Create("Model", springNode);
     Engine::MeshRenderer* body = Looks::Box(car->model, "Body", {BusWidth, BodyHeight, length}, {0, BodyHeight / 2, 0},
                                             Looks::White);
