@@ -22,8 +22,8 @@ constexpr float ProbeInset = 0.15f;  // probes start inside the bus, so they nev
 constexpr float ProbeSpread[] = {-0.45f, -0.225f, 0.0f, 0.225f, 0.45f};
 // Every seated passenger kicks the pop spring, about every 5 frames while a bus boards. With the component's
 // default spring the kicks pile up to about 3x and a bus covers its neighbours' bays; this stiffer, better
-// damped one keeps a full 10-seater under 1.25x (a stripped bus, 1.2x, stays narrower than the 1.7 m bay
-// pitch) while one seat still pops to about 1.12x.
+// damped one keeps a full 10-seater under 1.25x (so a stripped bus, 1.2x, stays under 1.5 m wide, inside
+// the 1.7 m bay pitch) while one seat still pops to about 1.12x.
 constexpr float PopFrequency = 14.0f;
 constexpr float PopDamping = 0.5f;
 
