@@ -6,6 +6,7 @@
 #include "board/car/CarImpactAnimation.h"
 #include "board/car/WallChecker.h"
 #include "board/level/Layers.h"
+#include "board/level/TagKeys.h"
 #include "board/scene/BoardGeometry.h"
 #include "board/scene/Looks.h"
 #include "framework/motion/ScaleSpring.h"
@@ -35,7 +36,7 @@ Engine::Node* BuildBus(Engine::Node* parent, int busType) {
 
     Engine::Node* root = Engine::Node::Create("Bus" + std::to_string(seats), parent);
     root->SetActive(false);  // every field is set before the bus wakes
-    root->tag = "Car";
+    root->tag = TagKeys::Car;
     root->layer = Layers::Bus;
     root->AddComponent<Engine::BoxCollider>(
         Engine::BoxColliderDef{{0.0f, BusHeight / 2, 0.0f}, {BusWidth, BusHeight, length}, true});
