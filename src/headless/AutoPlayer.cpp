@@ -5,6 +5,7 @@
 
 #include "board/car/Car.h"
 #include "board/gameplay/Gameplay.h"
+#include "board/level/ColorRange.h"
 #include "headless/BoardTaps.h"
 #include "passengers/bays/ExitArea.h"
 #include "passengers/bays/PlaceArea.h"
@@ -13,23 +14,22 @@
 
 namespace {
 
-constexpr int Colors = 12;
+// Tables by colour span the passenger colours, which hold every bus colour too.
+constexpr int Colors = MaxPassengerColor + 1;
 constexpr int NotNeeded = std::numeric_limits<int>::max();
-
-bool InRange(int color) { return color >= 0 && color < Colors; }
 
 // For each colour, how far down the waiting passengers its first one stands that no bus in a bay will
 // take: the seats still free in the bays are handed out in queue order first.
 std::array<int, Colors> FirstUnservedPlace(const Gameplay& gameplay) {
     std::array<int, Colors> freeSeats{};
     for (const PlaceArea* bay : gameplay.ExitArea()->placeAreas)
-        if (const Car* car = bay ? bay->Car() : nullptr; car && InRange(car->colorIndex))
+        if (const Car* car = bay ? bay->Car() : nullptr; car && IsPassengerColor(car->colorIndex))
             freeSeats[static_cast<size_t>(car->colorIndex)] += car->MaxSeat - car->placedPersonIndex;
     std::array<int, Colors> first;
     first.fill(NotNeeded);
     int place = 0;
     auto visit = [&](int color) {
-        if (!InRange(color)) return;
+        if (!IsPassengerColor(color)) return;
         const auto c = static_cast<size_t>(color);
         if (freeSeats[c] > 0)
             --freeSeats[c];
@@ -53,7 +53,7 @@ Car* AutoPlayer::Choose() {
     Car* best = nullptr;
     int bestPlace = NotNeeded;
     for (Car* car : gameplay->lstCar) {
-        if (car->State() != CarState::Idle || !InRange(car->colorIndex)) continue;
+        if (car->State() != CarState::Idle || !IsPassengerColor(car->colorIndex)) continue;
         const int place = first[static_cast<size_t>(car->colorIndex)];
         if (place < bestPlace && car->CanMove()) {
             best = car;

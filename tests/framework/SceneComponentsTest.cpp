@@ -1,5 +1,6 @@
 // Framework components on scene nodes: the scale spring, the spinner, the countdown and the node walks.
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,25 @@ TEST_F(SceneTest, ScaleSpringTakesEditedSettingsIntoTheLiveSpring) {
     StepSeconds(1.0f);
     EXPECT_NEAR(stiff->spring.Pos(), 1.0f, 1e-4);
     EXPECT_GT(std::abs(soft->spring.Pos() - 1.0f), 1e-3);
+}
+
+TEST_F(SceneTest, ScaleSpringRefusesANaNSettingOrKickAndPopsAsBefore) {
+    Engine::Node* bus = Engine::Node::Create("bus");
+    bus->localScale = glm::vec3(2.0f);
+    auto* pop = bus->AddComponent<ScaleSpring>();
+    pop->frequency = std::numeric_limits<float>::quiet_NaN();
+    pop->OnValidate();
+    pop->Pulse(std::numeric_limits<float>::quiet_NaN());
+    StepSeconds(0.5f);
+    EXPECT_EQ(bus->localScale, glm::vec3(2.0f));
+
+    pop->Pulse(2.0f);
+    float highest = 0;
+    for (int i = 0; i < 30; ++i) {
+        world.Step(delta);
+        highest = std::max(highest, bus->localScale.x);
+    }
+    EXPECT_GT(highest, 2.4f) << "still the default spring";
 }
 
 TEST_F(SceneTest, RotateSpinsAHundredDegreesPerSecondAboutTheVerticalAxis) {

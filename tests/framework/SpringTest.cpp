@@ -1,11 +1,14 @@
-// Damped springs: identity cases, the three regimes against a fine numerical integration, and decay.
+// Damped springs: identity cases, the three regimes against a fine numerical integration, decay, and
+// refusal of NaN and infinite input.
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "framework/motion/Spring.h"
 #include "framework/motion/SpringUtils.h"
+#include "platform/core/Log.h"
 
 namespace {
 
@@ -152,6 +155,112 @@ TEST(SpringTest, PulseOvershootsAndPeaksDecayByTheDampingEnvelope) {
         EXPECT_NEAR(peaks[i].second / peaks[i - 1].second, std::exp(-1.5f * elapsed), 0.01);
     }
     EXPECT_NEAR(spring.Pos(), 1.0f, 1e-5);
+}
+
+constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+constexpr float inf = std::numeric_limits<float>::infinity();
+const float badValues[] = {nan, inf, -inf};
+
+// A call with one bad value, and the spring as it must be afterwards: the call refused.
+struct BadSpringCall {
+    const char* name;
+    void (*call)(Spring&, float bad);
+    void (*refused)(Spring&);
+};
+
+void Unchanged(Spring&) {}
+
+const BadSpringCall badSpringCalls[] = {
+    {"Build frequency", [](Spring& s, float bad) { s = Spring::Build(bad, 0.3f); },
+     [](Spring& s) { s = Spring::Build(12.0f, 0.3f); }},
+    {"Build damping", [](Spring& s, float bad) { s = Spring::Build(5.0f, bad); },
+     [](Spring& s) { s = Spring::Build(5.0f, 0.3f); }},
+    {"Pulse", [](Spring& s, float bad) { s.Pulse(bad); }, Unchanged},
+    {"OnUpdate", [](Spring& s, float bad) { s.OnUpdate(bad); }, Unchanged},
+    {"SetTarget", [](Spring& s, float bad) { s.SetTarget(bad); }, Unchanged},
+    {"SetPosition", [](Spring& s, float bad) { s.SetPosition(bad); }, Unchanged},
+    {"SetFrequency", [](Spring& s, float bad) { s.SetFrequency(bad); }, Unchanged},
+    {"SetDamping", [](Spring& s, float bad) { s.SetDamping(bad); }, Unchanged},
+    // Finite kicks whose sum overflows the velocity: the second is refused.
+    {"Pulse overflowing the velocity",
+     [](Spring& s, float) {
+         s.Pulse(std::numeric_limits<float>::max());
+         s.Pulse(std::numeric_limits<float>::max());
+     },
+     [](Spring& s) { s.Pulse(std::numeric_limits<float>::max()); }},
+};
+
+class SpringBadInputTest : public ::testing::TestWithParam<BadSpringCall> {};
+
+TEST_P(SpringBadInputTest, IsRefusedWithAWarningAndTheSpringGoesOnFromItsLastGoodState) {
+    const BadSpringCall& c = GetParam();
+    for (float bad : badValues) {
+        Spring moving = Spring::Build(5.0f, 0.3f);
+        moving.Pulse(2.0f);
+        for (int i = 0; i < 5; ++i) moving.OnUpdate(1.0f / 60.0f);
+        Spring expected = moving;
+        c.refused(expected);
+
+        Engine::Log::Capture log;
+        c.call(moving, bad);
+        EXPECT_EQ(log.Count(Engine::Log::Level::Warning), 1) << bad;
+        EXPECT_EQ(moving.Pos(), expected.Pos()) << bad;
+        EXPECT_EQ(moving.Vel(), expected.Vel()) << bad;
+        // Same frequency, damping and target as well: both ride the same path from here.
+        for (int i = 0; i < 60; ++i) {
+            moving.OnUpdate(1.0f / 60.0f);
+            expected.OnUpdate(1.0f / 60.0f);
+            ASSERT_EQ(moving.Pos(), expected.Pos()) << bad << " frame " << i;
+        }
+        EXPECT_TRUE(std::isfinite(moving.Pos())) << bad;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, SpringBadInputTest, ::testing::ValuesIn(badSpringCalls), [](const auto& info) {
+    std::string name = info.param.name;
+    std::erase(name, ' ');
+    return name;
+});
+
+TEST(SpringTest, StepCoefficientsOfABadArgumentAreNoMotion) {
+    for (float bad : badValues) {
+        for (int argument = 0; argument < 3; ++argument) {
+            float args[] = {1.0f / 60.0f, 5.0f, 0.3f};  // dt, omega, zeta
+            args[argument] = bad;
+            tDampedSpringMotionParams params;
+            Engine::Log::Capture log;
+            SpringUtils::CalcDampedSpringMotionParams(params, args[0], args[1], args[2]);
+            EXPECT_EQ(log.Count(Engine::Log::Level::Warning), 1) << "argument " << argument << " = " << bad;
+            EXPECT_EQ(params.m_posPosCoef, 1.0f);
+            EXPECT_EQ(params.m_posVelCoef, 0.0f);
+            EXPECT_EQ(params.m_velPosCoef, 0.0f);
+            EXPECT_EQ(params.m_velVelCoef, 1.0f);
+        }
+    }
+}
+
+TEST(SpringTest, AStepThatWouldGoNonFiniteLeavesPositionAndVelocity) {
+    tDampedSpringMotionParams good;
+    SpringUtils::CalcDampedSpringMotionParams(good, 1.0f / 60.0f, 5.0f, 0.3f);
+    tDampedSpringMotionParams overflowing;  // a damping this large overflows the over-damped coefficients
+    SpringUtils::CalcDampedSpringMotionParams(overflowing, 1.0f / 60.0f, 5.0f, 1e30f);
+    for (float bad : badValues) {
+        struct Step {
+            float equilibrium;
+            tDampedSpringMotionParams params;
+        };
+        tDampedSpringMotionParams badCoefficient = good;
+        badCoefficient.m_posVelCoef = bad;
+        for (const Step& step : {Step{bad, good}, Step{1.0f, badCoefficient}, Step{1.0f, overflowing}}) {
+            float pos = 1.2f;
+            float vel = 0.5f;
+            Engine::Log::Capture log;
+            SpringUtils::UpdateDampedSpringMotion(pos, vel, step.equilibrium, step.params);
+            EXPECT_EQ(log.Count(Engine::Log::Level::Warning), 1) << bad;
+            EXPECT_EQ(pos, 1.2f) << bad;
+            EXPECT_EQ(vel, 0.5f) << bad;
+        }
+    }
 }
 
 }  // namespace

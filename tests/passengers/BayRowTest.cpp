@@ -3,6 +3,7 @@
 
 #include "board/car/Car.h"
 #include "board/level/Layers.h"
+#include "board/level/TagKeys.h"
 #include "framework/events/Server.h"
 #include "passengers/PassengerPrefabs.h"
 #include "passengers/bays/ExitArea.h"
@@ -27,7 +28,7 @@ protected:
     // A camera looking straight down on the row, as the board's.
     void AddCamera() {
         Engine::Node* node = Engine::Node::Create("Main Camera");
-        node->tag = "MainCamera";
+        node->tag = TagKeys::MainCamera;
         node->localPosition = {0.0f, 40.0f, 8.0f};
         node->localRotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(1.0f, 0.0f, 0.0f));
         camera = node->AddComponent<Engine::Camera>(Engine::CameraDef{true, 12.0f});

@@ -117,4 +117,13 @@ TEST(GameInfoPrefs, BoosterIntroductionFlags) {
     }
 }
 
+TEST(GameInfoPrefs, AcceptingBannersOnlySetsTheFlag) {
+    // The board raises OnAcceptShowBannerChanged itself once its No Ads offer closes.
+    GameInfoPrefs info;
+    EventLog events;
+    info.SetAcceptShowBanner();
+    EXPECT_TRUE(info.acceptShowBanner);
+    EXPECT_TRUE(events.lines.empty());
+}
+
 }  // namespace

@@ -37,6 +37,7 @@ private:
         Hook<OnPackageChanged>(on, &EventLog::Package);
         Hook<OnSettingChanged>(on, &EventLog::Setting);
         Hook<OnVipSlotChanged>(on, &EventLog::VipSlot);
+        Hook<OnAcceptShowBannerChanged>(on, &EventLog::AcceptShowBanner);
     }
 
     void Coin(int coin) { lines.push_back(fmt::format("coin {}", coin)); }
@@ -47,4 +48,5 @@ private:
     void Package(PackageType package) { lines.push_back(fmt::format("package {}", EnumName(package))); }
     void Setting() { lines.push_back("setting"); }
     void VipSlot() { lines.push_back("vipslot"); }
+    void AcceptShowBanner() { lines.push_back("acceptbanner"); }
 };

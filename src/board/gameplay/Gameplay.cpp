@@ -6,6 +6,7 @@
 #include "board/gameplay/BusBayRelation.h"
 #include "board/level/BusType.h"
 #include "board/level/Layers.h"
+#include "board/level/TagKeys.h"
 #include "board/pool/PoolManager.h"
 #include "board/routing/PathHelper.h"
 #include "board/scene/GamePlayScene.h"
@@ -143,7 +144,7 @@ void Gameplay::ReadTap() {
     if (!camera) return;
     const Engine::Ray ray = camera->ScreenPointToRay(point);
     Engine::RaycastHit hit;
-    if (!Engine::Physics::Raycast(ray, hit, TapRayLength, Layers::BusMask) || hit.node->tag != "Car") return;
+    if (!Engine::Physics::Raycast(ray, hit, TapRayLength, Layers::BusMask) || hit.node->tag != TagKeys::Car) return;
     if (Car* car = hit.node->GetComponent<Car>()) car->OnClicked();
 }
 

@@ -20,12 +20,4 @@ inline void TurnToward(Engine::Node& node, glm::quat target, float factor) {
     node.SetRotation(glm::slerp(node.Rotation(), target, std::clamp(factor, 0.0f, 1.0f)));
 }
 
-// Moves straight toward `target` by at most `step`, never past it.
-inline glm::vec3 MoveTowards(glm::vec3 from, glm::vec3 target, float step) {
-    const glm::vec3 delta = target - from;
-    const float distance = glm::length(delta);
-    if (distance <= step || distance == 0.0f) return target;
-    return from + delta / distance * step;
-}
-
 }  // namespace Facing

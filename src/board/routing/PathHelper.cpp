@@ -12,6 +12,7 @@
 #include "board/routing/TurnHelper.h"
 #include "passengers/bays/PlaceArea.h"
 #include "platform/core/Time.h"
+#include "platform/core/VectorMath.h"
 #include "platform/scene/Node.h"
 
 namespace {
@@ -25,11 +26,6 @@ constexpr float ExitLaneShift = 2.28f;    // exit target shift per bay index
 constexpr float ExitAlignDegrees = 1.0f;
 constexpr float WalkAcceleration = 50.0f;
 constexpr float WalkTurnSpeed = 20.0f;
-
-float DistanceSquared(glm::vec3 a, glm::vec3 b) {
-    const glm::vec3 d = a - b;
-    return glm::dot(d, d);
-}
 
 float DegreesBetween(glm::vec3 a, glm::vec3 b) {
     const float cosine = glm::dot(glm::normalize(a), glm::normalize(b));
@@ -87,9 +83,9 @@ Engine::Task PathHelper::BayDrive(Car* car, CachedPath* path, Completion complet
         const glm::vec3 goal = path->points[static_cast<size_t>(target)];
         speed = std::clamp(speed + setting.carMovingAccelRate * Engine::Time::deltaTime() * sign,
                            SlowestShare * topSpeed, topSpeed);
-        const float before = DistanceSquared(bus.Position(), goal);
+        const float before = Engine::DistanceSquared(bus.Position(), goal);
         const float smooth = Engine::Time::smoothDeltaTime();
-        bus.SetPosition(Facing::MoveTowards(bus.Position(), goal, speed * smooth));
+        bus.SetPosition(Engine::MoveTowards(bus.Position(), goal, speed * smooth));
         if (const glm::vec3 ahead = goal - bus.Position(); Facing::HasDirection(ahead))
             Facing::TurnToward(bus, Facing::Of(ahead), turnRate * smooth);
         co_await Engine::NextFrame();
@@ -125,8 +121,8 @@ Engine::Task PathHelper::ExitDrive(Car* car, CachedPath* path) {
         const glm::vec3 goal = path->points[static_cast<size_t>(target)];
         const float dt = Engine::Time::deltaTime();
         speed = std::clamp(speed + setting.carExitAccelrate * dt, 0.0f, setting.carExitSpeed);
-        const float before = DistanceSquared(bus.Position(), goal);
-        bus.SetPosition(Facing::MoveTowards(bus.Position(), goal, speed * dt));
+        const float before = Engine::DistanceSquared(bus.Position(), goal);
+        bus.SetPosition(Engine::MoveTowards(bus.Position(), goal, speed * dt));
         // On the way to the back-off point the bus first turns on the spot to face along the lane.
         if (target == 1 && DegreesBetween(bus.Forward(), x) > ExitAlignDegrees) {
             do {
@@ -151,7 +147,7 @@ void PathHelper::CarBack(Engine::Node* car, glm::vec3 position, float speed, Com
 
 Engine::Task PathHelper::Back(Engine::Node* car, glm::vec3 position, float speed, Completion completion) {
     while (glm::distance(car->Position(), position) > StepArrive) {
-        car->SetPosition(Facing::MoveTowards(car->Position(), position, speed * Engine::Time::deltaTime()));
+        car->SetPosition(Engine::MoveTowards(car->Position(), position, speed * Engine::Time::deltaTime()));
         co_await Engine::NextFrame();
     }
     car->SetPosition(position);
@@ -170,7 +166,7 @@ Engine::Task PathHelper::Walk(Engine::Node* stickman, glm::vec3 finalPosition, C
         const glm::vec3 goal = i < path->MaxPointNumber ? path->points[static_cast<size_t>(i)] : finalPosition;
         while (glm::distance(stickman->Position(), goal) > StepArrive) {
             const float dt = Engine::Time::deltaTime();
-            stickman->SetPosition(Facing::MoveTowards(stickman->Position(), goal, speed * dt));
+            stickman->SetPosition(Engine::MoveTowards(stickman->Position(), goal, speed * dt));
             TurnHelper::Turn(stickman, goal - stickman->Position(), WalkTurnSpeed);
             speed = std::clamp(speed + WalkAcceleration * dt, 0.0f, topSpeed);
             co_await Engine::NextFrame();

@@ -6,6 +6,7 @@
 #include "board/car/CarImpactAnimation.h"
 #include "board/car/WallChecker.h"
 #include "board/level/Layers.h"
+#include "board/level/TagKeys.h"
 #include "board/scene/BoardGeometry.h"
 #include "board/scene/Looks.h"
 #include "framework/motion/ScaleSpring.h"
@@ -20,6 +21,12 @@ constexpr float SeatHeight = 0.65f;
 constexpr float ProbeHeight = 0.3f;
 constexpr float ProbeInset = 0.15f;  // probes start inside the bus, so they never see its own box
 constexpr float ProbeSpread[] = {-0.45f, -0.225f, 0.0f, 0.225f, 0.45f};
+// Every seated passenger kicks the pop spring, about every 5 frames while a bus boards. With the component's
+// default spring the kicks pile up to about 3x and a bus covers its neighbours' bays; this stiffer, better
+// damped one keeps a full 10-seater under 1.25x (so a stripped bus, 1.2x, stays under 1.5 m wide, inside
+// the 1.7 m bay pitch) while one seat still pops to about 1.12x.
+constexpr float PopFrequency = 14.0f;
+constexpr float PopDamping = 0.5f;
 
 Engine::Node* BuildBus(Engine::Node* parent, int busType) {
     using namespace BoardGeometry;
@@ -29,7 +36,7 @@ Engine::Node* BuildBus(Engine::Node* parent, int busType) {
 
     Engine::Node* root = Engine::Node::Create("Bus" + std::to_string(seats), parent);
     root->SetActive(false);  // every field is set before the bus wakes
-    root->tag = "Car";
+    root->tag = TagKeys::Car;
     root->layer = Layers::Bus;
     root->AddComponent<Engine::BoxCollider>(
         Engine::BoxColliderDef{{0.0f, BusHeight / 2, 0.0f}, {BusWidth, BusHeight, length}, true});
@@ -39,6 +46,8 @@ Engine::Node* BuildBus(Engine::Node* parent, int busType) {
 
     Engine::Node* springNode = Engine::Node::Create("Spring", root);
     car->scaleSpring = springNode->AddComponent<Corvan::Framework::ScaleSpring>();
+    car->scaleSpring->frequency = PopFrequency;  // read when the bus wakes below
+    car->scaleSpring->damping = PopDamping;
     car->model = Engine::Node::Create("Model", springNode);
     Engine::MeshRenderer* body = Looks::Box(car->model, "Body", {BusWidth, BodyHeight, length}, {0, BodyHeight / 2, 0},
                                             Looks::White);

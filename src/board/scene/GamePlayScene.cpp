@@ -7,6 +7,7 @@
 #include "board/gameplay/Gameplay.h"
 #include "board/level/BusType.h"
 #include "board/level/Layers.h"
+#include "board/level/TagKeys.h"
 #include "board/pool/PoolManager.h"
 #include "board/routing/LevelGraphPoint.h"
 #include "board/routing/PathHelper.h"
@@ -61,7 +62,7 @@ void BuildPoolManager(Engine::Scene& scene) {
 
 void BuildCamera(Engine::Node* parent) {
     Engine::Node* node = Point(parent, "Main Camera", {0.0f, CameraHeight, ViewCenterZ});
-    node->tag = "MainCamera";
+    node->tag = TagKeys::MainCamera;
     // Looking straight down: the camera's up is the board's +z, its right the board's +x.
     node->localRotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0));
     auto* camera = node->AddComponent<Engine::Camera>(Engine::CameraDef{true, ViewHalfHeight, 60.0f, 0.3f, 100.0f});
@@ -73,7 +74,7 @@ void BuildCamera(Engine::Node* parent) {
 
 Engine::Node* Wall(Engine::Node* parent, const char* name, glm::vec3 center, glm::vec3 size) {
     Engine::Node* node = Point(parent, name, center);
-    node->tag = "Wall";
+    node->tag = TagKeys::Wall;
     node->layer = Layers::Wall;
     node->AddComponent<Engine::BoxCollider>(Engine::BoxColliderDef{glm::vec3(0.0f), size, false});
     return node;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Log.h"
+
 namespace Corvan::Framework {
 
 namespace {
@@ -52,9 +54,10 @@ void CriticallyDamped(tDampedSpringMotionParams& p, float dt, float omega) {
 }  // namespace
 
 void SpringUtils::CalcDampedSpringMotionParams(tDampedSpringMotionParams& params, float dt, float omega, float zeta) {
+    const bool usable = Accepts(dt, "time step") && Accepts(omega, "frequency") && Accepts(zeta, "damping");
     omega = std::max(omega, 0.0f);
     // A zero step is the identity exactly; the over-damped formula would only approach it up to rounding.
-    if (omega < minFrequency || dt == 0.0f) {
+    if (!usable || omega < minFrequency || dt == 0.0f) {
         params = {1.0f, 0.0f, 0.0f, 1.0f};
         return;
     }
@@ -71,8 +74,17 @@ void SpringUtils::CalcDampedSpringMotionParams(tDampedSpringMotionParams& params
 void SpringUtils::UpdateDampedSpringMotion(float& pos, float& vel, float equilibrium, const tDampedSpringMotionParams& params) {
     const float p = pos - equilibrium;
     const float v = vel;
-    pos = p * params.m_posPosCoef + v * params.m_posVelCoef + equilibrium;
-    vel = p * params.m_velPosCoef + v * params.m_velVelCoef;
+    const float nextPos = p * params.m_posPosCoef + v * params.m_posVelCoef + equilibrium;
+    const float nextVel = p * params.m_velPosCoef + v * params.m_velVelCoef;
+    if (!Accepts(nextPos, "stepped position") || !Accepts(nextVel, "stepped velocity")) return;
+    pos = nextPos;
+    vel = nextVel;
+}
+
+bool SpringUtils::Accepts(float value, const char* what) {
+    if (std::isfinite(value)) return true;
+    Engine::Log::Warning("Spring: refused a non-finite {} ({}); the spring keeps its last state", what, value);
+    return false;
 }
 
 }  // namespace Corvan::Framework

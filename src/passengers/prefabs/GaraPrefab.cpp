@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "board/level/Layers.h"
+#include "board/level/TagKeys.h"
 #include "passengers/PassengerLayout.h"
 #include "passengers/PassengerPrefabs.h"
 #include "passengers/garage/Gara.h"
@@ -46,7 +47,7 @@ GarageBoxChecker* MakeProbe(Engine::Node* checker, int busType) {
 Engine::Node* PassengerPrefabs::GaraPrefab(Engine::Node* parent) {
     Engine::Node* root = Engine::Node::Create("Gara", parent);
     root->SetActive(false);
-    root->tag = "Gara";
+    root->tag = TagKeys::Gara;
     root->layer = Layers::Default;
     root->AddComponent<Engine::BoxCollider>(
         Engine::BoxColliderDef{{0.0f, bodyHeight / 2.0f, 0.0f}, {L::GarageSize, bodyHeight, L::GarageSize}});

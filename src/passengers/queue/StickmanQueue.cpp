@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "board/car/Car.h"
@@ -15,6 +14,7 @@
 #include "passengers/queue/StickmanAnimation.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/core/VectorMath.h"
 #include "platform/scene/Node.h"
 
 namespace {
@@ -28,18 +28,6 @@ constexpr glm::vec3 vipWalkShift{-1.0f, 0.0f, 1.0f};
 constexpr float arrivedSqr = 0.1f;
 // New passengers face back, towards the head of the line.
 const glm::quat facingBack = glm::angleAxis(glm::radians(180.0f), glm::vec3(0.0f, 1.0f, 0.0f));
-
-float DistanceSqr(glm::vec3 a, glm::vec3 b) {
-    const glm::vec3 d = a - b;
-    return glm::dot(d, d);
-}
-
-glm::vec3 MoveTowards(glm::vec3 current, glm::vec3 target, float maxDistance) {
-    const glm::vec3 d = target - current;
-    const float distance = glm::length(d);
-    if (distance <= maxDistance || distance == 0.0f) return target;
-    return current + d / distance * maxDistance;
-}
 
 bool BoardIsPlaying() {
     const Gameplay* gameplay = Gameplay::Instance();
@@ -120,15 +108,15 @@ void StickmanQueue::MoveLine(float deltaTime) {
         const bool afterTurn = static_cast<int>(i) < turnPointIndex;
         glm::vec3 facing = back;
         if (afterTurn && !stickman->isTurned) {
-            walker->SetPosition(MoveTowards(walker->Position(), turnPostion, step));
-            if (DistanceSqr(walker->Position(), turnPostion) < arrivedSqr) stickman->isTurned = true;
+            walker->SetPosition(Engine::MoveTowards(walker->Position(), turnPostion, step));
+            if (Engine::DistanceSquared(walker->Position(), turnPostion) < arrivedSqr) stickman->isTurned = true;
         } else {
-            walker->SetPosition(MoveTowards(walker->Position(), target, step));
+            walker->SetPosition(Engine::MoveTowards(walker->Position(), target, step));
             if (afterTurn) facing = left;
         }
         stickman->UpdateTurn(facing);
         if (StickmanAnimation* animation = stickman->Animation())
-            animation->UpdateLocomotion(DistanceSqr(walker->Position(), target) > arrivedSqr ? 0.8f : 0.0f);
+            animation->UpdateLocomotion(Engine::DistanceSquared(walker->Position(), target) > arrivedSqr ? 0.8f : 0.0f);
     }
 }
 

@@ -129,22 +129,17 @@ bool CoroutineScheduler::IsRunning(CoroutineHandle handle) const {
     return r.live && r.generation == handle.generation && !r.stopRequested;
 }
 
-void CoroutineScheduler::ResumeFrame(const TimeState& time) {
-    clock = &time;
-    const size_t count = order.size();
-    for (size_t i = 0; i < count; ++i) {
-        const std::uint32_t index = order[i];
-        if (index != kTombstone && Ready(records[index], time, false)) Resume(index);
-    }
-    Compact();
-}
+void CoroutineScheduler::ResumeFrame(const TimeState& time) { ResumeReady(time, false); }
 
-void CoroutineScheduler::ResumeEndOfFrame(const TimeState& time) {
+void CoroutineScheduler::ResumeEndOfFrame(const TimeState& time) { ResumeReady(time, true); }
+
+void CoroutineScheduler::ResumeReady(const TimeState& time, bool endOfFrame) {
     clock = &time;
+    // Those started during the pass already ran to their first wait: they are looked at from the next pass.
     const size_t count = order.size();
     for (size_t i = 0; i < count; ++i) {
         const std::uint32_t index = order[i];
-        if (index != kTombstone && Ready(records[index], time, true)) Resume(index);
+        if (index != kTombstone && Ready(records[index], time, endOfFrame)) Resume(index);
     }
     Compact();
 }

@@ -50,6 +50,8 @@ private:
     };
 
     bool Ready(const Record& r, const TimeState& time, bool endOfFrame) const;
+    // One pass over the coroutines in start order, resuming those whose wait is met in this phase.
+    void ResumeReady(const TimeState& time, bool endOfFrame);
     void Resume(std::uint32_t index);
     void Finish(std::uint32_t index);
     void Compact();

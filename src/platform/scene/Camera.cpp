@@ -7,6 +7,7 @@
 
 #include "platform/core/World.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/Tags.h"
 
 namespace Engine {
 namespace {
@@ -41,7 +42,7 @@ Camera* Camera::main() {
     if (!World::HasCurrent()) return nullptr;
     const World* world = &World::Current();
     for (const EnabledCamera& e : EnabledCameras())
-        if (e.world == world && e.camera->node()->tag == "MainCamera") return e.camera;
+        if (e.world == world && e.camera->node()->tag == Tags::MainCamera) return e.camera;
     return nullptr;
 }
 

@@ -10,6 +10,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/Object.h"
+#include "platform/scene/Tags.h"
 
 namespace Engine {
 
@@ -20,7 +21,7 @@ class World;
 class Node final : public Object {
 public:
     std::string name;
-    std::string tag = "Untagged";
+    std::string tag = Tags::Untagged;
     int layer = 0;  // physics layer index 0..31 (see the game's Layers)
 
     // Local transform relative to the parent (or the world for a root node). Plain fields: the world

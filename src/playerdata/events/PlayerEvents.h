@@ -14,3 +14,6 @@ struct OnShowDotNotifi : Corvan::Framework::BaseEvent<std::string> {};          
 struct OnPackageChanged : Corvan::Framework::BaseEvent<PackageType> {};          // pack unlocked
 struct OnSettingChanged : Corvan::Framework::BaseEvent<> {};                     // music switched
 struct OnVipSlotChanged : Corvan::Framework::BaseEvent<> {};                     // VIP slot bay opened
+// Raised by the board once its No Ads introduction closes, not by GameInfoPrefs::SetAcceptShowBanner,
+// which the board calls before it shows the offer.
+struct OnAcceptShowBannerChanged : Corvan::Framework::BaseEvent<> {};            // banners may show now

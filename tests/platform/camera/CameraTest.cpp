@@ -6,6 +6,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/Tags.h"
 
 using namespace Engine;
 
@@ -17,7 +18,7 @@ void ExpectNear(glm::vec3 actual, glm::vec3 expected, float tolerance = 1e-3f) {
     EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
-Camera* AddCamera(const CameraDef& def, glm::vec3 position, glm::vec3 eulerDegrees, const char* tag = "MainCamera") {
+Camera* AddCamera(const CameraDef& def, glm::vec3 position, glm::vec3 eulerDegrees, const char* tag = Engine::Tags::MainCamera) {
     Node* node = Node::Create("camera");
     node->tag = tag;
     node->localPosition = position;
@@ -105,7 +106,7 @@ TEST_F(CameraView, MatricesProjectWhereWorldToScreenPointDoes) {
 
 TEST_F(CameraView, MainIsTheFirstEnabledCameraTaggedMainCamera) {
     EXPECT_EQ(Camera::main(), nullptr);
-    AddCamera({}, {}, {}, "Untagged");
+    AddCamera({}, {}, {}, Engine::Tags::Untagged);
     EXPECT_EQ(Camera::main(), nullptr);
 
     Camera* first = AddCamera({}, {}, {});
