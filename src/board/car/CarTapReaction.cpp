@@ -7,6 +7,7 @@
 #include "board/check/CheckLevelUtils.h"
 #include "board/gameplay/Gameplay.h"
 #include "board/level/Layers.h"
+#include "board/level/TagKeys.h"
 #include "board/pool/PoolManager.h"
 #include "board/routing/PathHelper.h"
 #include "framework/motion/ScaleSpring.h"
@@ -55,21 +56,21 @@ void Car::OnTriggerEnter(Engine::Collider* other) {
     Engine::Node* otherNode = other->node();
     // The no-collision layer touches nothing: buses driving to a bay or waiting inside a garage.
     if (otherNode->layer == Layers::CarNoCollision || node()->layer == Layers::CarNoCollision) return;
-    if (LogsCollisions() && otherNode->tag == "Car") {
+    if (LogsCollisions() && otherNode->tag == TagKeys::Car) {
         Engine::Log::Error("Collision 1: {}", node()->name);
         Engine::Log::Error("Collision 2: {}", otherNode->name);
     }
     if (state != CarState::MovingForward) return;
-    if (otherNode->tag == "Gara") {
+    if (otherNode->tag == TagKeys::Gara) {
         Bump(other);
-    } else if (otherNode->tag == "Car") {
+    } else if (otherNode->tag == TagKeys::Car) {
         Car* otherCar = otherNode->GetComponent<Car>();
         if (otherCar && otherCar->state <= CarState::MovingBack) {
             Bump(other);
             if (otherCar->impactAnimation) otherCar->impactAnimation->ImpactWithCollision(this);
         }
     }
-    if (state == CarState::MovingForward && otherNode->tag == "Wall") TrySetState(CarState::MovingBack);
+    if (state == CarState::MovingForward && otherNode->tag == TagKeys::Wall) TrySetState(CarState::MovingBack);
 }
 
 void Car::Bump(Engine::Collider* other) {
