@@ -1,10 +1,12 @@
 // The board's level progression: the stored level index moves and the board opens again on the same pools.
 #include <climits>
+#include <memory>
 
 #include <gtest/gtest.h>
 
 #include "board/car/Car.h"
 #include "board/gameplay/Gameplay.h"
+#include "platform/core/World.h"
 #include "playerdata/data/DataManager.h"
 #include "support/BoardHarness.h"
 
@@ -14,10 +16,12 @@ class BoardProgress : public BoardHarness {
 protected:
     int Stored() { return DataManager::Instance()->GameInfoPrefs().level; }
     void BootOneBus(int levelNumber) { Boot(MakeLevel({BusEntry(0, 0, 0, 0)}, {0, 0, 0, 0}), levelNumber); }
-    // Steps until a new board (another controller) has laid out.
+    // Steps until a new board has laid out. Told by the scene load, not by the controller's address: the
+    // new controller may be allocated where the old one was.
     void StepToNewBoard() {
-        const Gameplay* before = &Board();
-        ASSERT_TRUE(StepUntil([before] { return Gameplay::Instance() && Gameplay::Instance() != before; }, 10));
+        auto loaded = std::make_shared<bool>(false);
+        world.scenes.AddLoadedListener([loaded](Engine::Scene&) { *loaded = true; });
+        ASSERT_TRUE(StepUntil([loaded] { return *loaded && Gameplay::Instance(); }, 10));
         Step();
     }
 };
