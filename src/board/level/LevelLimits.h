@@ -3,6 +3,7 @@
 // their square), and the lot has room for only so many.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "board/level/Level.h"
@@ -16,6 +17,9 @@ inline constexpr int MaxBuses = 200;           // every bus of the level, garage
 inline constexpr int MaxBusesPerGarage = 50;
 inline constexpr int MaxPassengers = 2000;     // as many as MaxBuses ten-seaters seat
 inline constexpr float MaxHeight = 10.0f;      // |y| of an entry; a garage keeps its y
+// A level at every limit above is under 20 KB of JSON; a longer text is refused before it is parsed,
+// which keeps the decoder's own memory small too.
+inline constexpr size_t MaxTextBytes = 256 * 1024;
 
 }  // namespace LevelLimits
 

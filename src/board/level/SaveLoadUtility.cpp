@@ -34,6 +34,9 @@ std::string FindStructureProblem(const Level& level) {
 }  // namespace
 
 Engine::Outcome<Level> SaveLoadUtility::DecodeLevel(std::string_view content, bool useQT) {
+    if (content.size() > LevelLimits::MaxTextBytes)
+        return Engine::Outcome<Level>::Fail(
+            fmt::format("the level text is {} bytes (at most {})", content.size(), LevelLimits::MaxTextBytes));
     std::string plain;
     if (useQT) {
         Engine::Outcome<std::string> deciphered = QT::DeCrypt(content, GameSetting::pass());

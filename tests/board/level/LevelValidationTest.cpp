@@ -54,9 +54,10 @@ TEST_P(LevelLimit, IsRefusedByTheDecoderNamingTheFieldAndTheLimit) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LevelLimit,
     ::testing::Values(
-        Case{"ten_thousand_buses", LevelText(Repeated(Bus(), 10'000), 40'000), "VD has 10000 buses and garages (at most 100)"},
+        Case{"ten_thousand_buses", LevelText(Repeated(Bus(), 10'000), 40'000), "the level text is 520015 bytes (at most 262144)"},
+        Case{"text", LevelText(Bus(), 4) + std::string(LevelLimits::MaxTextBytes, ' '), "the level text is 262211 bytes (at most 262144)"},
         Case{"entries", LevelText(Repeated(Bus(), 101), 404), "VD has 101 buses and garages (at most 100)"},
-        Case{"million_in_a_garage", LevelText(Garage(1'000'000), 4), "VD[0]: the garage holds 1000000 buses (at most 50)"},
+        Case{"million_in_a_garage", LevelText(Garage(1'000'000), 4), "the level text is 4000072 bytes (at most 262144)"},
         Case{"garage", LevelText(Bus() + "," + Garage(51), 4), "VD[1]: the garage holds 51 buses (at most 50)"},
         Case{"buses", LevelText(Repeated(Garage(50), 4) + "," + Bus(), 804), "the level has 201 buses (at most 200)"},
         Case{"passengers", LevelText(Bus(), 2001), "pc has 2001 passengers (at most 2000)"},
@@ -68,6 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LevelLimits, LeaveRoomAboveTheLargestLevelAndValidateChecksThemToo) {
     EXPECT_TRUE(SaveLoadUtility::DecodeLevel(LevelText(Repeated(Bus(), 100), 400), false));
     EXPECT_TRUE(SaveLoadUtility::DecodeLevel(LevelText(Bus() + "," + Garage(50), 204), false));
+    const std::string largest = LevelText(Repeated(Bus(), 98) + "," + Garage(50) + "," + Garage(50), 2000);
+    EXPECT_TRUE(SaveLoadUtility::DecodeLevel(largest, false)) << largest.size();
     Level level = *SaveLoadUtility::DecodeLevel(LevelText(Bus(), 4), false);
     level.pc.resize(LevelLimits::MaxPassengers + 1, 1);
     const std::vector<std::string> problems = FindLevelProblems(level);
