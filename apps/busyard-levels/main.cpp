@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <iostream>
-#include <limits>
 
 #include <CLI/CLI.hpp>
 
@@ -12,6 +11,7 @@
 #include "board/level/LevelListSo.h"
 #include "board/level/tool/LevelTool.h"
 #include "platform/core/Settings.h"
+#include "../WholeNumberOption.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Level tool: validate, report, encrypt, decrypt, bake and pack levels", "busyard-levels"};
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     CLI::App* validate = app.add_subcommand("validate", "Check every level of a list; one line per bad level");
     validate->add_option("--list", listFile, "Level list file")->capture_default_str();
     CLI::App* report = app.add_subcommand("report", "Seat and passenger report of one level");
-    report->add_option("N", levelNumber, "Level number, from 1")->required()->check(CLI::Range(1, std::numeric_limits<int>::max()));
+    report->add_option("N", levelNumber, "Level number, from 1")->required()->check(WholeNumber(1));
     report->add_option("--list", listFile, "Level list file")->capture_default_str();
     CLI::App* encrypt = app.add_subcommand("encrypt", "Encipher a level text (stdin to stdout by default)");
     CLI::App* decrypt = app.add_subcommand("decrypt", "Decipher a level text (stdin to stdout by default)");

@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <cstdint>
 
 #include "app/GameStartup.h"
 #include "app/HeadlessGame.h"
@@ -11,6 +12,7 @@
 #include "desktop/DesktopRun.h"
 #include "headless/AutoPlayer.h"
 #include "platform/core/World.h"
+#include "../WholeNumberOption.h"
 
 namespace {
 
@@ -36,12 +38,13 @@ int main(int argc, char** argv) {
         ->needs("--check-levels");
     app.add_option("--data-dir", options.dataDir, "Folder of the diagnostic log and player data");
     app.add_flag("--reset-data", options.resetData, "Back up the player's data, then start from a new player");
-    app.add_option("--level", options.level, "Level number to play (1-based); the player's own level when absent")->check(CLI::PositiveNumber);
-    app.add_option("--level-list", options.levelList, "Level list file instead of the shipped one")->check(CLI::ExistingFile);
-    app.add_option("--seed", options.seed, "Seed of the shared random generator");
-    app.add_option("--script", options.script, "Scripted taps, one per line")->check(CLI::ExistingFile);
+    app.add_option("--level", options.level, "Level number to play (1-based); the player's own level when absent")->check(WholeNumber(1));
+    // Input files are checked where they are read: an unreadable one exits 1 with the file and the reason.
+    app.add_option("--level-list", options.levelList, "Level list file instead of the shipped one");
+    app.add_option("--seed", options.seed, "Seed of the shared random generator")->check(WholeNumber<std::uint64_t>(0));
+    app.add_option("--script", options.script, "Scripted taps, one per line");
     app.add_flag("--autoplay", options.autoplay, "Let the built-in player tap the buses");
-    auto* frames = app.add_option("--frames", options.frames, "Frames to run, then exit")->check(CLI::NonNegativeNumber);
+    auto* frames = app.add_option("--frames", options.frames, "Frames to run, then exit")->check(WholeNumber(0));
     app.add_flag("--until-end", options.untilEnd, "Run until the level is won or lost (at most 10 game minutes)")
         ->excludes(frames);
     app.add_option("--dump-state", options.dumpState, "Write the board state as JSON at the end");

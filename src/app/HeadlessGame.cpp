@@ -1,6 +1,7 @@
 #include "app/HeadlessGame.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,12 @@ int Refuse(const std::string& reason) {
 }  // namespace
 
 int PlayHeadless(Engine::World& world, const HeadlessGameOptions& options) {
+    // Checked before anything is written: a mistyped folder is refused, not made.
+    if (options.dumpState) {
+        const std::filesystem::path folder = options.dumpState->parent_path();
+        if (std::error_code ec; !folder.empty() && !std::filesystem::is_directory(folder, ec))
+            return Refuse(options.dumpState->string() + ": the folder " + folder.string() + " does not exist");
+    }
     std::vector<ScriptAction> script;
     if (options.script) {
         auto read = ReadScriptFile(*options.script);

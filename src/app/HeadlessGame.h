@@ -12,5 +12,5 @@ struct HeadlessGameOptions : GameStartOptions, HeadlessOptions {};
 
 // Opens the game on `world` and plays it headless. Returns the process exit code: 0 when the run
 // completes whatever its result, 1 when the level or the script cannot be loaded (the reason on stderr)
-// or the dump cannot be written.
+// or the dump cannot be written (its folder must exist: it is not made).
 int PlayHeadless(Engine::World& world, const HeadlessGameOptions& options);

@@ -20,6 +20,7 @@ struct ScriptAction {
     int entry = 0;          // TapBus: index into the level's VD
 };
 
-// The actions in frame order (stable for one frame). A malformed line fails with "<name>:<line>: <reason>".
+// The actions in frame order (stable for one frame). A malformed line fails with "<name>:<line>: <reason>",
+// quoting at most a short, escaped prefix of the line's words; an unreadable file with "<file>: <reason>".
 Engine::Outcome<std::vector<ScriptAction>> ReadScript(std::istream& in, const std::string& name);
 Engine::Outcome<std::vector<ScriptAction>> ReadScriptFile(const std::filesystem::path& file);

@@ -39,6 +39,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, BoardScriptLines,
                                            MalformedLine{"5 tap-bus -1", "entry"},
                                            MalformedLine{"5 swipe 1 2", "unknown action"}));
 
+TEST(BoardScript, QuotesAShortEscapedPrefixOfAHugeOrBinaryWord) {
+    std::istringstream huge("5 tap-bus " + std::string(1 << 20, '7') + "x\n");
+    auto script = ReadScript(huge, "s");
+    ASSERT_FALSE(script);
+    EXPECT_EQ(script.error, "s:1: bus entry \"" + std::string(40, '7') + "\"... is not a whole number of 0 or more");
+    std::istringstream binary("5 \x01\xff\x1b[2J 1 2\n");
+    script = ReadScript(binary, "s");
+    ASSERT_FALSE(script);
+    EXPECT_EQ(script.error, R"(s:1: unknown action "\x01\xFF\x1B[2J" (expected tap or tap-bus))");
+}
+
 TEST(BoardScript, ReadsTapsAndBusTapsInFrameOrder) {
     std::istringstream in("30 tap-bus 2   # the garage-side bus\n10 tap 540.5 960\n10 tap-bus 0\n");
     auto script = ReadScript(in, "s");

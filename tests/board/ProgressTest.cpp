@@ -1,8 +1,11 @@
 // The board's level progression: the stored level index moves and the board opens again on the same pools.
+#include <climits>
+
 #include <gtest/gtest.h>
 
 #include "board/car/Car.h"
 #include "board/gameplay/Gameplay.h"
+#include "platform/core/World.h"
 #include "playerdata/data/DataManager.h"
 #include "support/BoardHarness.h"
 
@@ -30,6 +33,17 @@ TEST_F(BoardProgress, NextStoresTheFollowingLevelAndOpensItOnTheSamePools) {
     EXPECT_EQ(Gameplay::LevelNumber(), 4);
     ASSERT_EQ(Board().entryCars.size(), 1u);
     EXPECT_TRUE(Bus(0).node()->ActiveInHierarchy()) << "the pooled bus came back for the new board";
+}
+
+TEST_F(BoardProgress, TheLastLevelNumberStaysRatherThanWrapRoundToLevelOne) {
+    BootOneBus(INT_MAX);
+    for (int next = 0; next < 2; ++next) {
+        Board().OnNextButton(false);
+        StepToNewBoard();
+        EXPECT_EQ(Gameplay::LevelNumber(), INT_MAX);
+        EXPECT_GE(Stored(), INT_MAX - 1);
+        EXPECT_EQ(Board().entryCars.size(), 1u) << "the board plays its level";
+    }
 }
 
 TEST_F(BoardProgress, PreviousGoesBackAndFromTheFirstLevelWrapsToTheLast) {

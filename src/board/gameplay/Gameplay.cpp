@@ -35,7 +35,7 @@ void Gameplay::SetLevelIndex(int index) {
 }
 
 void Gameplay::OnNextButton(bool backToMainMenu) {
-    SetLevelIndex(levelIndex() + 1);
+    SetLevelIndex(SaturatingAdd(levelIndex(), 1));
     if (backToMainMenu) Engine::Log::Info("The main menu is not built yet: the next board opens instead");
     Replay();
 }

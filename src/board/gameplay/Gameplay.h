@@ -12,6 +12,7 @@
 #include "board/level/LevelListSo.h"
 #include "framework/events/BaseEvent.h"
 #include "platform/scene/Behaviour.h"
+#include "playerdata/records/Saturating.h"
 
 class Car;
 class ExitArea;
@@ -84,8 +85,9 @@ public:
     ::StickmanQueue* StickmanQueue() const { return stickmanQueue; }
     NumberDisplayBoard* Board() const { return board; }
 
-    // The level number (levelIndex + 1).
-    static int LevelNumber() { return levelIndex() + 1; }
+    // The level number (levelIndex + 1). Progress stops at the largest int rather than wrap round to
+    // level 1.
+    static int LevelNumber() { return SaturatingAdd(levelIndex(), 1); }
 
 protected:
     void Awake() override;

@@ -17,7 +17,8 @@ struct CarSaveData {
     bool g = false;       // true: a garage
     int group_index = 0;  // index into Level::groups of the authoring group; not read by the board
 
-    // Parse p and r; nothing when the text is not a position (rotation).
+    // Parse p and r; nothing when the text is not a position (rotation). A rotation within
+    // LotGeometry::Tolerance of unit length comes back normalised, any other as written.
     std::optional<glm::vec3> GetPosition() const;
     std::optional<glm::quat> GetQuaternion() const;
 };

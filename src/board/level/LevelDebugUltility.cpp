@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "board/level/BusType.h"
 #include "platform/core/Log.h"
 
@@ -56,8 +58,11 @@ int LevelDebugUltility::GetCar(const Level& level, int color, int type) {
 
 bool LevelDebugUltility::isWrongLevel(const Level& level, std::string& message) {
     for (const int color : GetTotalColor(level)) {
-        if (GetPerson(level, color) != GetTotalSeatWithColor(level, color)) {
-            message = "So color xe, k bang person: " + std::to_string(color);
+        const int passengers = GetPerson(level, color), seats = GetTotalSeatWithColor(level, color);
+        if (passengers != seats) {
+            // Seats come in fours, sixes and tens: never one.
+            message = fmt::format("colour {} has {} passenger{} but {} seats on its buses", color, passengers,
+                                  passengers == 1 ? "" : "s", seats == 0 ? "no" : std::to_string(seats));
             return true;
         }
     }

@@ -23,8 +23,8 @@ public:
     static int GetCar(const Level& level, int color, int type);
 
     // True when some passenger colour has a passenger count other than its seat count; `message` then
-    // names the first such colour ("So color xe, k bang person: 2"), else it is empty. Bus colours that
-    // no passenger has are not compared.
+    // names the first such colour with both counts ("colour 2 has 7 passengers but 6 seats on its buses"),
+    // else it is empty. Bus colours that no passenger has are not compared.
     static bool isWrongLevel(const Level& level, std::string& message);
 
     // One line of the report; `tint` is 0xRRGGBB for a coloured line.

@@ -1,6 +1,8 @@
 // Reading and writing the level list file.
 #include "board/level/LevelListSo.h"
 
+#include <cstdint>
+
 #include "board/level/SaveLoadUtility.h"
 #include "platform/core/Assets.h"
 #include "platform/storage/AtomicFile.h"
@@ -12,10 +14,11 @@ using Engine::Json::Value;
 std::optional<Level> LevelWapper::GetLevel(bool useQT) const { return SaveLoadUtility::GetLevel(level, useQT); }
 
 int LevelListSo::IndexOfLevel(int levelNumber) const {
-    const int count = static_cast<int>(WapperList.size());
+    // In 64 bits: levelNumber - 1 does not fit an int for the lowest level number.
+    const auto count = static_cast<std::int64_t>(WapperList.size());
     if (count == 0) return -1;
-    const int index = (levelNumber - 1) % count;
-    return index < 0 ? index + count : index;
+    const std::int64_t index = (static_cast<std::int64_t>(levelNumber) - 1) % count;
+    return static_cast<int>(index < 0 ? index + count : index);
 }
 
 Engine::Outcome<LevelListSo> LevelListSo::Load(const std::filesystem::path& file) {

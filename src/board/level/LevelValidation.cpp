@@ -1,13 +1,34 @@
 // The checks behind `busyard-levels validate`.
 #include "board/level/LevelValidation.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "board/level/ColorRange.h"
 #include "board/level/LevelDebugUltility.h"
+#include "board/level/LevelLimits.h"
 #include "board/level/LotGeometry.h"
+#include "board/level/SaveLoadUtility.h"
+#include "platform/text/Excerpt.h"
 
 namespace {
+
+// A bus turns about the vertical only, so x and z of its quaternion are 0; anything else tilts it off
+// the lot plane, where it never reaches a bay.
+bool IsTurnAboutTheVertical(const glm::quat& q) {
+    constexpr float tolerance = LotGeometry::Tolerance;
+    return std::abs(glm::length(q) - 1.0f) <= tolerance && std::abs(q.x) <= tolerance && std::abs(q.z) <= tolerance;
+}
+
+void CheckRotations(const Level& level, std::vector<std::string>& problems) {
+    for (size_t i = 0; i < level.VD.size(); ++i) {
+        const std::optional<glm::quat> rotation = SaveLoadUtility::GetRotation(level.VD[i].r);
+        if (rotation && !IsTurnAboutTheVertical(*rotation))
+            problems.push_back(fmt::format("VD[{}]: rotation {} is not a turn about the vertical (x and z 0, length 1)",
+                                           i, Engine::Excerpt(level.VD[i].r)));
+    }
+}
 
 void CheckColours(const Level& level, std::vector<std::string>& problems) {
     for (size_t i = 0; i < level.VD.size(); ++i) {
@@ -43,9 +64,18 @@ void CheckLot(const Level& level, std::vector<std::string>& problems) {
 
 }  // namespace
 
-std::vector<std::string> FindLevelProblems(const Level& level) {
+std::vector<std::string> FindEndlessLevelProblems(const Level& level) {
     std::vector<std::string> problems;
+    if (LevelDebugUltility::GetTotalSeat(level) == 0) problems.push_back("the level has no bus");
+    if (level.pc.empty()) problems.push_back("the level has no passenger");
     if (std::string message; LevelDebugUltility::isWrongLevel(level, message)) problems.push_back(message);
+    CheckRotations(level, problems);
+    return problems;
+}
+
+std::vector<std::string> FindLevelProblems(const Level& level) {
+    std::vector<std::string> problems = FindEndlessLevelProblems(level);
+    if (std::string limit = FindLimitProblem(level); !limit.empty()) problems.push_back(std::move(limit));
     CheckColours(level, problems);
     CheckLot(level, problems);
     return problems;

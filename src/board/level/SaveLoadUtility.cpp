@@ -6,14 +6,16 @@
 #include "board/level/BusType.h"
 #include "board/level/GameSetting.h"
 #include "board/level/LevelJson.h"
+#include "board/level/LevelLimits.h"
 #include "board/level/QT.h"
 #include "platform/core/Log.h"
+#include "platform/text/Excerpt.h"
 
 namespace {
 
-// What the board relies on when it lays a level out: each entry's buses have a type and a colour each,
-// a bus entry holds exactly one bus, every type names a bus template, and p and r parse. Colour indices
-// are left to the colour theme, which reports its own errors.
+// What the board relies on when it lays a level out: the level is within LevelLimits, each entry's buses
+// have a type and a colour each, a bus entry holds exactly one bus, every type names a bus template, and
+// p and r parse. Colour indices are left to the colour theme, which reports its own errors.
 std::string FindStructureProblem(const Level& level) {
     for (size_t i = 0; i < level.VD.size(); ++i) {
         const CarSaveData& entry = level.VD[i];
@@ -23,15 +25,18 @@ std::string FindStructureProblem(const Level& level) {
             return fmt::format("VD[{}]: a bus entry holds {} buses instead of one", i, entry.t.size());
         for (const int type : entry.t)
             if (!IsBusType(type)) return fmt::format("VD[{}]: no bus type {}", i, type);
-        if (!entry.GetPosition()) return fmt::format("VD[{}]: position \"{}\" is not x,y,z", i, entry.p);
-        if (!entry.GetQuaternion()) return fmt::format("VD[{}]: rotation \"{}\" is not x,y,z,w", i, entry.r);
+        if (!entry.GetPosition()) return fmt::format("VD[{}]: position {} is not x,y,z", i, Engine::Excerpt(entry.p));
+        if (!entry.GetQuaternion()) return fmt::format("VD[{}]: rotation {} is not x,y,z,w", i, Engine::Excerpt(entry.r));
     }
-    return {};
+    return FindLimitProblem(level);
 }
 
 }  // namespace
 
 Engine::Outcome<Level> SaveLoadUtility::DecodeLevel(std::string_view content, bool useQT) {
+    if (content.size() > LevelLimits::MaxTextBytes)
+        return Engine::Outcome<Level>::Fail(
+            fmt::format("the level text is {} bytes (at most {})", content.size(), LevelLimits::MaxTextBytes));
     std::string plain;
     if (useQT) {
         Engine::Outcome<std::string> deciphered = QT::DeCrypt(content, GameSetting::pass());

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "board/level/LotGeometry.h"
 #include "board/level/SaveLoadUtility.h"
 
 namespace {
@@ -71,4 +72,10 @@ std::string SaveLoadUtility::RotationToString(glm::quat rotation) {
 
 std::optional<glm::vec3> CarSaveData::GetPosition() const { return SaveLoadUtility::GetPosition(p); }
 
-std::optional<glm::quat> CarSaveData::GetQuaternion() const { return SaveLoadUtility::GetRotation(r); }
+std::optional<glm::quat> CarSaveData::GetQuaternion() const {
+    std::optional<glm::quat> rotation = SaveLoadUtility::GetRotation(r);
+    // Two decimals leave a unit quaternion slightly off unit length, which would scale the bus a little.
+    // One further off is no rotation of a bus: validation refuses it rather than guess here.
+    if (rotation && std::abs(glm::length(*rotation) - 1.0f) <= LotGeometry::Tolerance) *rotation = glm::normalize(*rotation);
+    return rotation;
+}

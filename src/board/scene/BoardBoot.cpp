@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include <fmt/ranges.h>
+
 #include "board/gameplay/Gameplay.h"
+#include "board/level/LevelValidation.h"
 #include "board/level/SaveLoadUtility.h"
 #include "platform/core/World.h"
 
@@ -15,9 +18,11 @@ Engine::Outcome<std::shared_ptr<const BoardConfig>> PrepareBoard(const BoardChoi
     const int entry = list->IndexOfLevel(choice.levelNumber);
     if (entry < 0) return Result::Fail(file.string() + ": the level list is empty");
     auto level = SaveLoadUtility::DecodeLevel(list->WapperList[static_cast<size_t>(entry)].level, list->useQT);
-    if (!level)
-        return Result::Fail(file.string() + ": level " + std::to_string(choice.levelNumber) + " (entry " +
-                            std::to_string(entry + 1) + ") does not decode: " + level.error);
+    const std::string which = file.string() + ": level " + std::to_string(choice.levelNumber) + " (entry " +
+                              std::to_string(entry + 1) + ")";
+    if (!level) return Result::Fail(which + " does not decode: " + level.error);
+    if (const std::vector<std::string> problems = FindEndlessLevelProblems(*level); !problems.empty())
+        return Result::Fail(fmt::format("{} can never end: {}", which, fmt::join(problems, "; ")));
     auto config = std::make_shared<BoardConfig>();
     config->levelList = std::move(*list);
     return Result::Ok(std::move(config));

@@ -17,7 +17,8 @@ struct BoardChoice {
     int levelNumber = 1;                             // 1-based; wraps past the end of the list
 };
 
-// The list to play, once level `levelNumber` of it is known to decode; the failure says why not.
+// The list to play, once level `levelNumber` of it is known to decode and to be able to end (see
+// FindEndlessLevelProblems); the failure says why not.
 Engine::Outcome<std::shared_ptr<const BoardConfig>> PrepareBoard(const BoardChoice& choice);
 
 // Registers "GamePlay" with `config`, makes `levelNumber` the stored progress and loads the scene (it

@@ -40,7 +40,7 @@ TEST(LevelDebugUltility, TheExampleLevelValidatesUntilOneMorePassengerComes) {
     EXPECT_EQ(message, "");
     level.pc.push_back(2);
     EXPECT_TRUE(LevelDebugUltility::isWrongLevel(level, message));
-    EXPECT_EQ(message, "So color xe, k bang person: 2");
+    EXPECT_EQ(message, "colour 2 has 7 passengers but 6 seats on its buses");
 }
 
 TEST(LevelDebugUltility, ReportsTheFirstWrongColourInQueueOrderAndIgnoresBusOnlyColours) {
@@ -50,7 +50,10 @@ TEST(LevelDebugUltility, ReportsTheFirstWrongColourInQueueOrderAndIgnoresBusOnly
     EXPECT_FALSE(LevelDebugUltility::isWrongLevel(level, message));
     level.pc = {2, 2, 2, 2, 2, 1, 1, 1};
     EXPECT_TRUE(LevelDebugUltility::isWrongLevel(level, message));
-    EXPECT_EQ(message, "So color xe, k bang person: 2");
+    EXPECT_EQ(message, "colour 2 has 5 passengers but 6 seats on its buses");
+    level.pc = {1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 4};
+    EXPECT_TRUE(LevelDebugUltility::isWrongLevel(level, message));
+    EXPECT_EQ(message, "colour 4 has 1 passenger but no seats on its buses");
 }
 
 TEST(LevelDebugUltility, DebugLevelWritesTheReport) {

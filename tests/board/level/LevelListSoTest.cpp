@@ -1,4 +1,6 @@
 // The level list: which entry a level number plays, and the list file.
+#include <climits>
+
 #include <gtest/gtest.h>
 
 #include "board/level/LevelListSo.h"
@@ -9,7 +11,8 @@ namespace {
 TEST(LevelListSo, PlayWrapsToTheFirstEntryAfterTheLast) {
     LevelListSo list;
     list.WapperList.resize(30);
-    const std::pair<int, int> cases[] = {{1, 0}, {30, 29}, {31, 0}, {61, 0}, {45, 14}, {0, 29}, {-1, 28}};
+    const std::pair<int, int> cases[] = {{1, 0},   {30, 29}, {31, 0}, {61, 0}, {45, 14}, {0, 29}, {-1, 28},
+                                         {INT_MAX, (INT_MAX - 1) % 30}, {INT_MIN, 21}};
     for (const auto& [number, index] : cases) EXPECT_EQ(list.IndexOfLevel(number), index) << number;
     EXPECT_EQ(LevelListSo().IndexOfLevel(1), -1);
 }

@@ -31,7 +31,7 @@ TEST_F(LevelToolTest, ValidateNamesEveryBadLevelAndItsReason) {
         {R"({"VD":[{"t":[0],"p":"0,0,0","r":"0,0,0,1","c":[11]}],"pc":[11,11,11,11,12]})"},
         {R"({"VD":[{"t":[0],"p":"0,0,0","r":"0,0,0,1","c":[1]},{"t":[0],"p":"0.5,0,0","r":"0,0,0,1","c":[1]}],)"
          R"("pc":[1,1,1,1,1,1,1,1]})"},
-        {R"({"VD":[{"t":[0],"p":"9,0,0","r":"0,0,0,1","c":[1]}],"pc":[1,1,1,1]})"},
+        {R"({"VD":[{"t":[0],"p":"6.3,0,0","r":"0,0,0,1","c":[1]}],"pc":[1,1,1,1]})"},
         {R"({"VD":[{"t":[0,1],"p":"0,0,0","r":"0,0,0,1","c":[1],"g":true}],"pc":[]})"},
         {"not json"},
         {""},
@@ -39,8 +39,9 @@ TEST_F(LevelToolTest, ValidateNamesEveryBadLevelAndItsReason) {
     ASSERT_TRUE(list.Save(folder.path / "List.json"));
     EXPECT_EQ(LevelTool::Validate(folder.path / "List.json", Io()), LevelTool::ExitBadInput);
     EXPECT_EQ(out.str(),
-              "level 2: So color xe, k bang person: 2\n"
-              "level 3: So color xe, k bang person: 12; VD[0] has bus colour 11 (0..10); pc[4] is passenger colour 12 (0..11)\n"
+              "level 2: colour 2 has 1 passenger but no seats on its buses\n"
+              "level 3: colour 12 has 1 passenger but no seats on its buses; VD[0] has bus colour 11 (0..10); "
+              "pc[4] is passenger colour 12 (0..11)\n"
               "level 4: VD[0] and VD[1] overlap\n"
               "level 5: VD[0] stands off the lot\n"
               "level 6: VD[0]: 2 bus types but 1 colours\n"
@@ -53,6 +54,12 @@ TEST_F(LevelToolTest, ValidateNamesEveryBadLevelAndItsReason) {
 TEST_F(LevelToolTest, ValidatePassesTheShippedList) {
     EXPECT_EQ(LevelTool::Validate(LevelListSo::ShippedPath(), Io()), LevelTool::ExitOk) << out.str();
     EXPECT_EQ(out.str(), "");
+}
+
+TEST_F(LevelToolTest, ValidateRefusesAnEmptyListAsTheGameDoes) {
+    const auto file = folder.Write("List.json", R"({"WapperList": [], "useQT": true})");
+    EXPECT_EQ(LevelTool::Validate(file, Io()), LevelTool::ExitBadInput);
+    EXPECT_EQ(err.str(), "busyard-levels: " + file.string() + ": the level list has no levels\n");
 }
 
 TEST_F(LevelToolTest, UnreadableInputNamesTheFileAndTheReason) {

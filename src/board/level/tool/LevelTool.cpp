@@ -93,6 +93,8 @@ Engine::Outcome<Level> ReadLevelFile(const std::filesystem::path& file, bool lay
 int Validate(const std::filesystem::path& listFile, Streams io) {
     Engine::Outcome<LevelListSo> list = LevelListSo::Load(listFile);
     if (!list) return Fail(io, listFile.string(), list.error);
+    // The game refuses an empty list: so does its check.
+    if (list->WapperList.empty()) return Fail(io, listFile.string(), "the level list has no levels");
     int bad = 0;
     for (size_t i = 0; i < list->WapperList.size(); ++i) {
         const std::string& text = list->WapperList[i].level;

@@ -21,7 +21,8 @@ struct Streams {
 // Where a command reads or writes: a file, or the standard stream when unset.
 using FileOption = std::optional<std::filesystem::path>;
 
-// Decodes every entry of the list; one line per bad level ("level 3: reason"); 1 when any is bad.
+// Decodes every entry of the list; one line per bad level ("level 3: reason"); 1 when any is bad or the
+// list has none.
 int Validate(const std::filesystem::path& listFile, Streams io);
 // The report of level `levelNumber` (1-based); `ansi` tints coloured lines for a terminal, else they
 // keep the log's "<color=#RRGGBB>" form.

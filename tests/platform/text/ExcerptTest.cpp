@@ -1,0 +1,20 @@
+// Outside text quoted in error messages stays short and printable.
+#include <gtest/gtest.h>
+
+#include "platform/text/Excerpt.h"
+
+namespace {
+
+TEST(Excerpt, QuotesAShortEscapedPrefix) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"tap", "\"tap\""},
+        {"", "\"\""},
+        {"say \"hi\" \\", R"("say \"hi\" \\")"},
+        {std::string("a\0b\x1b\xff", 5), R"("a\x00b\x1B\xFF")"},
+        {std::string(50'000'000, 'x'), "\"" + std::string(40, 'x') + "\"..."},
+    };
+    for (const auto& [text, quoted] : cases) EXPECT_EQ(Engine::Excerpt(text), quoted);
+    EXPECT_EQ(Engine::Excerpt("abcdef", 3), "\"abc\"...");
+}
+
+}  // namespace
