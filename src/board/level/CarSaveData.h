@@ -20,4 +20,14 @@ struct CarSaveData {
     // Parse p and r; nothing when the text is not a position (rotation).
     std::optional<glm::vec3> GetPosition() const;
     std::optional<glm::quat> GetQuaternion() const;
+
+    template <class Self, class V>
+    static void Fields(Self& self, V&& v) {
+        v("t", self.t);
+        v("p", self.p);
+        v("r", self.r);
+        v("c", self.c);
+        v("g", self.g);
+        v("group_index", self.group_index);
+    }
 };

@@ -9,6 +9,12 @@
 struct CurveKey {
     float time = 0.0f;
     float value = 0.0f;
+
+    template <class Self, class V>
+    static void Fields(Self& self, V&& v) {
+        v("time", self.time);
+        v("value", self.value);
+    }
 };
 
 class GameSetting {
@@ -24,6 +30,21 @@ public:
     std::string carInstacingMaterial;    // name of the shared bus material used with usingMaterialBlock
     std::vector<CurveKey> carTutorialCurve;  // scale curve of a bus's tutorial highlight
     float carTutorialScaleDuration = 0.125f; // seconds of that highlight
+
+    template <class Self, class V>
+    static void Fields(Self& self, V&& v) {
+        v("carMovingSpeed", self.carMovingSpeed);
+        v("carMovingTurnSpeed", self.carMovingTurnSpeed);
+        v("carMovingAccelRate", self.carMovingAccelRate);
+        v("carExitSpeed", self.carExitSpeed);
+        v("carExitAccelrate", self.carExitAccelrate);
+        v("carExitTurnSpeed", self.carExitTurnSpeed);
+        v("personMovingSpeed", self.personMovingSpeed);
+        v("usingMaterialBlock", self.usingMaterialBlock);
+        v("carInstacingMaterial", self.carInstacingMaterial);
+        v("carTutorialCurve", self.carTutorialCurve);
+        v("carTutorialScaleDuration", self.carTutorialScaleDuration);
+    }
 
     // The level cipher's pass phrase (the deployment setting "cipher.pass").
     static std::string pass();
