@@ -36,8 +36,11 @@ status=0
 for target in "${targets[@]}"; do
   mkdir -p "$corpus/$target"
   [ -d "fuzz/seeds/$target" ] && cp -r "fuzz/seeds/$target/." "$corpus/$target/"
+  # Nesting one level past the JSON readers' limit.
+  { printf '%.0s[' $(seq 129); printf '%.0s]' $(seq 129); } >"$corpus/$target/deep.json"
   echo "fuzz-smoke: $target for ${seconds}s, seeds: $(ls "$corpus/$target" | wc -l) files"
-  if ! "$build/bin/$target" -max_total_time="$seconds" -print_final_stats=0 \
+  # Inputs up to 1 MB, so that deep nesting and long values are within reach.
+  if ! "$build/bin/$target" -max_total_time="$seconds" -max_len=1048576 -print_final_stats=0 \
       -artifact_prefix="$artifacts/$target-" "$corpus/$target" >"$build/$target.log" 2>&1; then
     echo "fuzz-smoke: $target FAILED; last lines of $build/$target.log:"
     tail -n 30 "$build/$target.log"

@@ -12,7 +12,7 @@ using Engine::Json::Value;
 
 namespace {
 
-// Layouts are a few levels deep; the bound keeps a broken file from exhausting the stack.
+// Layouts are a few levels deep; a deeper node is taken for a broken file.
 constexpr int MaxLayoutDepth = 32;
 
 bool IsGroupName(std::string name) {

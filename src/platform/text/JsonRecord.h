@@ -7,10 +7,10 @@
 //     }
 //
 // A field is a bool, an int, a std::int64_t, a float, a std::string, an enumeration (with an
-// `IsDefined(E)` found beside it), a std::vector of those, a nested record, a std::vector of records or a
-// std::optional record. Writing gives an object with the keys in list order; reading takes keys in any
-// order, ignores unknown ones, and leaves a field whose key is missing or null at its default. What a bad
-// field does is the reader's policy.
+// `IsDefined(E)` found beside it), a std::vector of whole numbers, floats or texts, a nested record, a
+// std::vector of records or a std::optional record. Writing gives an object with the keys in list
+// order; reading takes keys in any order, ignores unknown ones, and leaves a field whose key is missing
+// or null at its default. What a bad field does is the reader's policy.
 #pragma once
 
 #include <cstdint>
@@ -48,9 +48,9 @@ public:
 
     // Strict stops at the first problem; Salvage never does.
     bool Stopped() const { return policy == Policy::Strict && !problems.empty(); }
-    // Notes that the field at `path` holding `found` is not `expected` ("expected a whole number").
+    // Notes that the field at `path` holding `found` is not `expected` ("expected an integer").
     void Problem(const std::string& path, const std::string& expected, const Value& found, bool isRecord = false);
-    // A record-level problem, such as two fields that contradict each other.
+    // A problem stated whole, such as records nested too deep.
     void Problem(const std::string& path, const std::string& what);
 
     const std::vector<std::string>& Problems() const { return problems; }
@@ -147,7 +147,6 @@ template <class T>
 const char* ListKind() {
     if constexpr (std::is_same_v<T, std::string>) return "expected an array of texts";
     else if constexpr (std::is_same_v<T, float>) return "expected an array of numbers";
-    else if constexpr (std::is_same_v<T, bool>) return "expected an array of true or false";
     else return "expected an array of whole numbers";
 }
 
