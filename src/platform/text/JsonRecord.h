@@ -275,10 +275,13 @@ Outcome<R> ReadStrict(const Value& json, const std::string& path = {}) {
     return Outcome<R>::Ok(std::move(record));
 }
 
-// Salvage: reads what fits into `record`; each bad field keeps the value `record` had and is noted in `log`.
+// Salvage: reads what fits into `record`; each bad field keeps the value `record` had. The answer lists
+// every problem ("GameCurrencyPrefs.coin: expected an integer, found "many"; kept the default").
 template <detail::Record R>
-void ReadSalvage(const Value& json, const std::string& path, R& record, ReadLog& log) {
+std::vector<std::string> ReadSalvage(const Value& json, const std::string& path, R& record) {
+    ReadLog log(Policy::Salvage);
     detail::FieldReader::Object(json, path, record, log);
+    return log.TakeProblems();
 }
 
 }  // namespace Engine::Json

@@ -16,8 +16,6 @@ GameDataReadResult ReadGameDataJson(std::string_view text) {
         result.problems.push_back("the text is not a JSON object; every record kept its defaults");
         return result;
     }
-    Engine::Json::ReadLog log(Engine::Json::Policy::Salvage);
-    Engine::Json::ReadSalvage(*parsed, "", result.data, log);
-    result.problems = log.TakeProblems();
+    result.problems = Engine::Json::ReadSalvage(*parsed, "", result.data);
     return result;
 }

@@ -130,11 +130,10 @@ TEST(JsonRecord, EachBadFieldRefusedStrictlyAndSalvagedOtherwise) {
         EXPECT_FALSE(strict) << c.text;
         EXPECT_EQ(strict.error, std::string("sample.") + c.problem) << c.text;
 
-        Engine::Json::ReadLog log(Engine::Json::Policy::Salvage);
         Sample salvaged;
-        Engine::Json::ReadSalvage(text, "sample", salvaged, log);
-        ASSERT_EQ(log.Problems().size(), 1u) << c.text;
-        EXPECT_EQ(log.Problems()[0].rfind(std::string("sample.") + c.problem + ", found ", 0), 0u) << log.Problems()[0];
+        const std::vector<std::string> problems = Engine::Json::ReadSalvage(text, "sample", salvaged);
+        ASSERT_EQ(problems.size(), 1u) << c.text;
+        EXPECT_EQ(problems[0].rfind(std::string("sample.") + c.problem + ", found ", 0), 0u) << problems[0];
         Engine::Json::Value expected = Engine::Json::Write(Populated());
         expected.update(Parsed(c.kept));
         EXPECT_EQ(Engine::Json::Write(salvaged), expected) << c.text;
@@ -144,12 +143,11 @@ TEST(JsonRecord, EachBadFieldRefusedStrictlyAndSalvagedOtherwise) {
 TEST(JsonRecord, SalvageReportsEveryProblemAndQuotesAShortPrefix) {
     const std::string big(1 << 20, 'q');
     Engine::Json::Value text = {{"on", 0}, {"count", big}, {"name", 5}};
-    Engine::Json::ReadLog log(Engine::Json::Policy::Salvage);
     Sample sample;
-    Engine::Json::ReadSalvage(text, "", sample, log);
-    ASSERT_EQ(log.Problems().size(), 3u);
-    EXPECT_EQ(log.Problems()[0], "on: expected true or false, found 0; kept the default");
-    EXPECT_EQ(log.Problems()[1], "count: expected an integer, found \"" + std::string(60, 'q') + "...\"; kept the default");
+    const std::vector<std::string> problems = Engine::Json::ReadSalvage(text, "", sample);
+    ASSERT_EQ(problems.size(), 3u);
+    EXPECT_EQ(problems[0], "on: expected true or false, found 0; kept the default");
+    EXPECT_EQ(problems[1], "count: expected an integer, found \"" + std::string(60, 'q') + "...\"; kept the default");
     EXPECT_EQ(sample, Sample{});
     EXPECT_EQ(Engine::Json::ReadStrict<Sample>(Engine::Json::Value::array()).error, "the text: expected an object");
 }
@@ -174,10 +172,8 @@ TEST(JsonRecord, RecordsNestedPastTheLimitAreRefused) {
     ASSERT_FALSE(deep);
     EXPECT_NE(deep.error.find("records nested deeper than 128 levels"), std::string::npos) << deep.error;
 
-    Engine::Json::ReadLog log(Engine::Json::Policy::Salvage);
     Node salvaged;
-    Engine::Json::ReadSalvage(nested(5000), "", salvaged, log);
-    EXPECT_EQ(log.Problems().size(), 1u);
+    EXPECT_EQ(Engine::Json::ReadSalvage(nested(5000), "", salvaged).size(), 1u);
 }
 
 }  // namespace
