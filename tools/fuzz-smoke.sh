@@ -36,6 +36,8 @@ status=0
 for target in "${targets[@]}"; do
   mkdir -p "$corpus/$target"
   [ -d "fuzz/seeds/$target" ] && cp -r "fuzz/seeds/$target/." "$corpus/$target/"
+  # Nesting one level past the JSON readers' limit.
+  { printf '%.0s[' $(seq 129); printf '%.0s]' $(seq 129); } >"$corpus/$target/deep.json"
   echo "fuzz-smoke: $target for ${seconds}s, seeds: $(ls "$corpus/$target" | wc -l) files"
   # Inputs up to 1 MB: deep nesting and huge counts need large inputs (without the flag libFuzzer
   # stops at 4 KB or the largest seed).

@@ -29,25 +29,25 @@ Engine::Outcome<ScriptAction> ParseLine(const std::vector<std::string>& words) {
     using LineResult = Engine::Outcome<ScriptAction>;
     ScriptAction action;
     if (!ParseNumber(words[0], action.frame) || action.frame < 0)
-        return LineResult::Fail("frame " + Engine::Excerpt(words[0]) + " is not a whole number of 0 or more");
+        return LineResult::Fail("frame " + Engine::Text::Quote(words[0]) + " is not a whole number of 0 or more");
     if (words.size() < 2) return LineResult::Fail("an action (tap or tap-bus) must follow the frame");
     const std::string& verb = words[1];
     if (verb == "tap") {
         if (words.size() != 4) return LineResult::Fail("tap takes two numbers: <x> <y>");
         if (!ParseNumber(words[2], action.point.x) || !ParseNumber(words[3], action.point.y) ||
             !std::isfinite(action.point.x) || !std::isfinite(action.point.y))
-            return LineResult::Fail("tap point " + Engine::Excerpt(words[2] + " " + words[3]) + " is not two numbers");
+            return LineResult::Fail("tap point " + Engine::Text::Quote(words[2] + " " + words[3]) + " is not two numbers");
         action.kind = ScriptAction::Kind::Tap;
         return LineResult::Ok(action);
     }
     if (verb == "tap-bus") {
         if (words.size() != 3) return LineResult::Fail("tap-bus takes one entry index");
         if (!ParseNumber(words[2], action.entry) || action.entry < 0)
-            return LineResult::Fail("bus entry " + Engine::Excerpt(words[2]) + " is not a whole number of 0 or more");
+            return LineResult::Fail("bus entry " + Engine::Text::Quote(words[2]) + " is not a whole number of 0 or more");
         action.kind = ScriptAction::Kind::TapBus;
         return LineResult::Ok(action);
     }
-    return LineResult::Fail("unknown action " + Engine::Excerpt(verb) + " (expected tap or tap-bus)");
+    return LineResult::Fail("unknown action " + Engine::Text::Quote(verb) + " (expected tap or tap-bus)");
 }
 
 }  // namespace

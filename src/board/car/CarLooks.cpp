@@ -34,12 +34,12 @@ void Car::ActiveForTutorial(bool active) {
     if (!active) return;
     // The authored curve is the model's scale factor over the highlight.
     const GameSetting& setting = GameSetting::Shared();
-    if (setting.carTutorialCurve.Empty()) return;
+    if (setting.tutorialCurve.Empty()) return;
     Engine::Node* look = model;
     const glm::vec3 base = model->localScale;
     Engine::Tween::Value(0.0f, 1.0f, setting.carTutorialScaleDuration,
                          [look, base](float factor) { look->localScale = base * factor; })
-        .SetEase(setting.carTutorialCurve)
+        .SetEase(setting.tutorialCurve)
         .SetTarget(model);
 }
 

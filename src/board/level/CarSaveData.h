@@ -21,4 +21,14 @@ struct CarSaveData {
     // LotGeometry::Tolerance of unit length comes back normalised, any other as written.
     std::optional<glm::vec3> GetPosition() const;
     std::optional<glm::quat> GetQuaternion() const;
+
+    template <class Self, class V>
+    static void Fields(Self& self, V&& v) {
+        v("t", self.t);
+        v("p", self.p);
+        v("r", self.r);
+        v("c", self.c);
+        v("g", self.g);
+        v("group_index", self.group_index);
+    }
 };

@@ -4,7 +4,21 @@
 #include <filesystem>
 #include <string>
 
+#include <vector>
+
 #include "platform/tween/AnimationCurve.h"
+
+// One key of an authored curve (time in 0..1, value).
+struct CurveKey {
+    float time = 0.0f;
+    float value = 0.0f;
+
+    template <class Self, class V>
+    static void Fields(Self& self, V&& v) {
+        v("time", self.time);
+        v("value", self.value);
+    }
+};
 
 class GameSetting {
 public:
@@ -17,8 +31,24 @@ public:
     float personMovingSpeed = 20.0f;     // passenger walking speed (m/s)
     bool usingMaterialBlock = false;     // colouring mode of buses and passengers
     std::string carInstacingMaterial;    // name of the shared bus material used with usingMaterialBlock
-    Engine::AnimationCurve carTutorialCurve;  // scale factor over 0..1 of a bus's tutorial highlight
+    std::vector<CurveKey> carTutorialCurve;  // keys of the scale factor over 0..1 of a bus's tutorial highlight
+    Engine::AnimationCurve tutorialCurve;    // those keys joined by straight lines (made by Load, not stored)
     float carTutorialScaleDuration = 0.125f; // seconds of that highlight
+
+    template <class Self, class V>
+    static void Fields(Self& self, V&& v) {
+        v("carMovingSpeed", self.carMovingSpeed);
+        v("carMovingTurnSpeed", self.carMovingTurnSpeed);
+        v("carMovingAccelRate", self.carMovingAccelRate);
+        v("carExitSpeed", self.carExitSpeed);
+        v("carExitAccelrate", self.carExitAccelrate);
+        v("carExitTurnSpeed", self.carExitTurnSpeed);
+        v("personMovingSpeed", self.personMovingSpeed);
+        v("usingMaterialBlock", self.usingMaterialBlock);
+        v("carInstacingMaterial", self.carInstacingMaterial);
+        v("carTutorialCurve", self.carTutorialCurve);
+        v("carTutorialScaleDuration", self.carTutorialScaleDuration);
+    }
 
     // The level cipher's pass phrase (the deployment setting "cipher.pass").
     static std::string pass();

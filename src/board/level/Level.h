@@ -11,4 +11,11 @@ struct Level {
     std::vector<CarSaveData> VD;      // every bus and garage, laid out in this order
     std::vector<int> pc;              // passenger colours; element 0 is the head of the queue
     std::vector<std::string> groups;  // authoring group names, written by the bake; not read by the board
+
+    template <class Self, class V>
+    static void Fields(Self& self, V&& v) {
+        v("VD", self.VD);
+        v("pc", self.pc);
+        v("groups", self.groups);
+    }
 };

@@ -6,14 +6,13 @@
 #include <functional>
 
 #include "board/level/SaveLoadUtility.h"
-#include "platform/text/JsonFields.h"
+#include "platform/text/JsonRecord.h"
 
-using Engine::Json::FieldReader;
 using Engine::Json::Value;
 
 namespace {
 
-// Layouts are a few levels deep; the bound keeps a broken file from exhausting the stack.
+// Layouts are a few levels deep; a deeper node is taken for a broken file.
 constexpr int MaxLayoutDepth = 32;
 
 bool IsGroupName(std::string name) {
@@ -29,36 +28,52 @@ void WalkBelow(const LayoutNode& node, const std::function<void(const LayoutNode
     }
 }
 
-void ReadNode(const Value& json, const std::string& path, int depth, LayoutNode& node, std::string& error) {
-    FieldReader fields(json, path, error);
-    fields.Read("name", node.name);
+// A node as a layout file writes it.
+struct NodeText {
+    std::string name;
     std::vector<float> position{0.0f, 0.0f, 0.0f};
-    fields.Read("position", position);
-    if (position.size() != 3) fields.Fail(path + ".position: expected [x, y, z]");
-    else node.localPosition = {position[0], position[1], position[2]};
-    float yaw = 0.0f;
-    fields.Read("yaw", yaw);
-    node.localRotation = glm::angleAxis(glm::radians(yaw), glm::vec3(0.0f, 1.0f, 0.0f));
-    if (json.contains("bus") && json.contains("garage")) fields.Fail(path + ": a node is a bus or a garage, not both");
-    if (json.contains("bus")) {
-        FieldReader busFields(json["bus"], path + ".bus", error);
-        LayoutBus bus;
-        busFields.Read("type", bus.type);
-        busFields.Read("color", bus.color);
-        node.bus = bus;
+    float yaw = 0.0f;  // degrees about +y
+    std::optional<LayoutBus> bus;
+    std::optional<LayoutGarage> garage;
+    std::vector<NodeText> children;
+
+    template <class Self, class V>
+    static void Fields(Self& self, V&& v) {
+        v("name", self.name);
+        v("position", self.position);
+        v("yaw", self.yaw);
+        v("bus", self.bus);
+        v("garage", self.garage);
+        v("children", self.children);
     }
-    if (json.contains("garage")) {
-        FieldReader garageFields(json["garage"], path + ".garage", error);
-        LayoutGarage garage;
-        garageFields.Read("types", garage.types);
-        garageFields.Read("colors", garage.colors);
-        node.garage = std::move(garage);
+};
+
+// A layout file: its root node and the passenger colours.
+struct LayoutText : NodeText {
+    std::vector<int> colorIndexs;
+
+    template <class Self, class V>
+    static void Fields(Self& self, V&& v) {
+        NodeText::Fields(self, v);
+        v("colorIndexs", self.colorIndexs);
     }
-    if (depth >= MaxLayoutDepth && json.contains("children")) fields.Fail(path + ": nodes nested too deep");
-    fields.ReadArray("children", [&](const Value& element, const std::string& childPath) {
-        node.children.emplace_back();
-        ReadNode(element, childPath, depth + 1, node.children.back(), error);
-    });
+};
+
+// The node `text` describes; the first problem, with its path, goes to `error`.
+void ToNode(NodeText& text, const std::string& path, int depth, LayoutNode& node, std::string& error) {
+    if (!error.empty()) return;
+    if (text.position.size() != 3) error = path + ".position: expected [x, y, z]";
+    else if (text.bus && text.garage) error = path + ": a node is a bus or a garage, not both";
+    else if (depth >= MaxLayoutDepth && !text.children.empty()) error = path + ": nodes nested too deep";
+    if (!error.empty()) return;
+    node.name = std::move(text.name);
+    node.localPosition = {text.position[0], text.position[1], text.position[2]};
+    node.localRotation = glm::angleAxis(glm::radians(text.yaw), glm::vec3(0.0f, 1.0f, 0.0f));
+    node.bus = text.bus;
+    node.garage = std::move(text.garage);
+    node.children.resize(text.children.size());
+    for (size_t i = 0; i < text.children.size(); ++i)
+        ToNode(text.children[i], path + ".children[" + std::to_string(i) + "]", depth + 1, node.children[i], error);
 }
 
 }  // namespace
@@ -105,11 +120,13 @@ Engine::Outcome<Level> LevelController::BakeLevel() const {
 }
 
 Engine::Outcome<LevelController> LevelController::FromJson(const Value& json) {
+    Engine::Outcome<LayoutText> text = Engine::Json::ReadStrict<LayoutText>(json, "layout");
+    if (!text) return Engine::Outcome<LevelController>::Fail(std::move(text.error));
     LevelController controller;
     std::string error;
-    ReadNode(json, "layout", 0, controller.root, error);
-    FieldReader(json, "layout", error).Read("colorIndexs", controller.colorIndexs);
+    ToNode(*text, "layout", 0, controller.root, error);
     if (!error.empty()) return Engine::Outcome<LevelController>::Fail(std::move(error));
+    controller.colorIndexs = std::move(text->colorIndexs);
     return Engine::Outcome<LevelController>::Ok(std::move(controller));
 }
 

@@ -16,11 +16,23 @@
 struct LayoutBus {
     int type = 0;   // BusType value
     int color = 0;
+
+    template <class Self, class V>
+    static void Fields(Self& self, V&& v) {
+        v("type", self.type);
+        v("color", self.color);
+    }
 };
 
 struct LayoutGarage {
     std::vector<int> types;   // release order
     std::vector<int> colors;  // parallel to types
+
+    template <class Self, class V>
+    static void Fields(Self& self, V&& v) {
+        v("types", self.types);
+        v("colors", self.colors);
+    }
 };
 
 // A node of a layout: a bus, a garage, or a plain node that holds others (the groups).

@@ -7,9 +7,6 @@
 #include "platform/text/Json.h"
 #include "platform/text/Outcome.h"
 
-Engine::Json::Value ToJson(const CarSaveData& entry);
-Engine::Json::Value ToJson(const Level& level);
-
 // The JSON text: compact, or indented by `indent` spaces.
 std::string ToText(const Level& level, int indent = -1);
 

@@ -6,10 +6,7 @@
 #include "board/level/SaveLoadUtility.h"
 #include "platform/core/Assets.h"
 #include "platform/storage/AtomicFile.h"
-#include "platform/text/JsonFields.h"
-
-using Engine::Json::FieldReader;
-using Engine::Json::Value;
+#include "platform/text/JsonRecord.h"
 
 std::optional<Level> LevelWapper::GetLevel(bool useQT) const { return SaveLoadUtility::GetLevel(level, useQT); }
 
@@ -22,28 +19,13 @@ int LevelListSo::IndexOfLevel(int levelNumber) const {
 }
 
 Engine::Outcome<LevelListSo> LevelListSo::Load(const std::filesystem::path& file) {
-    Engine::Outcome<Value> json = Engine::Json::ParseFile(file);
+    Engine::Outcome<Engine::Json::Value> json = Engine::Json::ParseFile(file);
     if (!json) return Engine::Outcome<LevelListSo>::Fail(std::move(json.error));
-    LevelListSo list;
-    std::string error;
-    FieldReader fields(*json, "", error);
-    fields.ReadArray("WapperList", [&](const Value& element, const std::string& path) {
-        LevelWapper wrapper;
-        FieldReader(element, path, error).Read("level", wrapper.level);
-        list.WapperList.push_back(std::move(wrapper));
-    });
-    fields.Read("useQT", list.useQT);
-    if (!error.empty()) return Engine::Outcome<LevelListSo>::Fail(std::move(error));
-    return Engine::Outcome<LevelListSo>::Ok(std::move(list));
+    return Engine::Json::ReadStrict<LevelListSo>(*json);
 }
 
 bool LevelListSo::Save(const std::filesystem::path& file) const {
-    Value entries = Value::array();
-    for (const LevelWapper& wrapper : WapperList) entries.push_back(Value{{"level", wrapper.level}});
-    Value json = Value::object();
-    json["WapperList"] = std::move(entries);
-    json["useQT"] = useQT;
-    return Engine::WriteFileAtomically(file, json.dump(2, ' ', false, Value::error_handler_t::replace) + "\n");
+    return Engine::WriteFileAtomically(file, Engine::Json::WriteText(*this, 2) + "\n");
 }
 
 std::filesystem::path LevelListSo::ShippedPath() { return Engine::Assets::Path("GameLevels/LevelList.json"); }

@@ -14,12 +14,23 @@ struct LevelWapper {
 
     // The decoded level (see SaveLoadUtility::GetLevel); nothing, with an error line, for a bad text.
     std::optional<Level> GetLevel(bool useQT) const;
+
+    template <class Self, class V>
+    static void Fields(Self& self, V&& v) {
+        v("level", self.level);
+    }
 };
 
 // Fields in the order they are written to text.
 struct LevelListSo {
     std::vector<LevelWapper> WapperList;
     bool useQT = false;  // true: every text is enciphered; false: every text is plain JSON
+
+    template <class Self, class V>
+    static void Fields(Self& self, V&& v) {
+        v("WapperList", self.WapperList);
+        v("useQT", self.useQT);
+    }
 
     // The list entry that level number `levelNumber` (1-based) plays: play wraps to the first entry after
     // the last. -1 for an empty list.

@@ -1,22 +1,29 @@
-// Quoting outside text: a 50 MB token or a binary byte never reaches a terminal as it is.
+// Escaped prefixes of outside text.
 #include "platform/text/Excerpt.h"
 
 #include <fmt/format.h>
 
-namespace Engine {
+namespace Engine::Text {
+namespace {
 
-std::string Excerpt(std::string_view text, std::size_t maxBytes) {
-    const std::string_view shown = text.substr(0, maxBytes);
-    std::string quoted = "\"";
-    for (const char c : shown) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') quoted += '\\';
-        if (byte < 0x20 || byte > 0x7e) quoted += fmt::format("\\x{:02X}", byte);
-        else quoted += c;
+std::string Escaped(std::string_view text, std::size_t limit, bool quoted) {
+    std::string out;
+    const std::string_view kept = text.substr(0, limit);
+    out.reserve(kept.size() + 8);
+    for (const char ch : kept) {
+        const auto byte = static_cast<unsigned char>(ch);
+        const bool plain = byte >= 0x20 && byte < 0x7f && ch != '\\' && !(quoted && ch == '"');
+        if (plain) out += ch;
+        else out += fmt::format("\\x{:02X}", byte);
     }
-    quoted += '"';
-    if (shown.size() < text.size()) quoted += "...";
-    return quoted;
+    if (text.size() > limit) out += "...";
+    return out;
 }
 
-}  // namespace Engine
+}  // namespace
+
+std::string Excerpt(std::string_view text, std::size_t limit) { return Escaped(text, limit, false); }
+
+std::string Quote(std::string_view text, std::size_t limit) { return '"' + Escaped(text, limit, true) + '"'; }
+
+}  // namespace Engine::Text

@@ -1,14 +1,20 @@
-// Outside text quoted in an error message: short and printable, whatever the text holds.
+// Short, printable excerpts of outside text for messages: a 1 MB value or raw binary never reaches a log.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-namespace Engine {
+namespace Engine::Text {
 
-// `text` in double quotes: at most `maxBytes` of its bytes, a `"` or `\` escaped with `\`, every byte
-// outside printable ASCII as \xNN, and "..." after the closing quote when the text was cut.
-std::string Excerpt(std::string_view text, std::size_t maxBytes = 40);
+// How many bytes of outside text a message quotes.
+inline constexpr std::size_t ExcerptBytes = 60;
 
-}  // namespace Engine
+// The first `limit` bytes of `text` with every byte outside printable ASCII, and the backslash, written
+// as \xNN; "..." follows when the text was longer.
+std::string Excerpt(std::string_view text, std::size_t limit = ExcerptBytes);
+
+// The excerpt in double quotes, a double quote inside written as \x22.
+std::string Quote(std::string_view text, std::size_t limit = ExcerptBytes);
+
+}  // namespace Engine::Text

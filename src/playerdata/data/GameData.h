@@ -30,7 +30,7 @@ struct GameData {
 
     // The records in stored order.
     template <class Self, class V>
-    static void Records(Self& self, V&& v) {
+    static void Fields(Self& self, V&& v) {
         v("DayPrefs", self.DayPrefs);
         v("GameCurrencyPrefs", self.GameCurrencyPrefs);
         v("GameSettingPrefs", self.GameSettingPrefs);

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/text/Json.h"
 #include "playerdata/data/GameDataJson.h"
 
 namespace {
@@ -20,8 +21,9 @@ std::string WriteAnchor(const Engine::TrustedClock::Anchor& anchor) {
 }
 
 std::optional<Engine::TrustedClock::Anchor> ParseAnchor(const std::string& text) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_object()) return std::nullopt;
+    const Engine::Outcome<Engine::Json::Value> parsed = Engine::Json::Parse(text);
+    if (!parsed || !parsed->is_object()) return std::nullopt;
+    const Engine::Json::Value& json = *parsed;
     const auto bootId = json.find("bootId");
     const auto bootMicros = json.find("bootMicros");
     const auto trusted = json.find("trustedUnixMicros");
@@ -91,7 +93,8 @@ void PlayerDataStore::LoadData() {
 void PlayerDataStore::LoadFileStream() {
     gameDataFileStream = GameDataFileStream{};
     lastFileText = saveFiles.Load(dataKey);
-    if (!lastFileText || nlohmann::json::parse(*lastFileText, nullptr, false).is_object()) return;
+    if (!lastFileText) return;
+    if (const auto parsed = Engine::Json::Parse(*lastFileText); parsed && parsed->is_object()) return;
     ReportDamage(dataKey + ".sav", *lastFileText, {"the file-store record is not a JSON object; started a fresh one"});
     lastFileText.reset();
 }

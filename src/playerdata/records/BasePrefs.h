@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/clock/DateTime.h"
+#include "platform/text/JsonRecord.h"
 
 // What the load steps may look at.
 struct PrefsLoadContext {
@@ -12,7 +13,12 @@ struct PrefsLoadContext {
 };
 
 // How a stored field is checked beyond its type when it is read back.
-enum class FieldRule { Any, NonNegative, Timestamp };
+namespace FieldRule {
+inline constexpr Engine::Json::FieldRule NonNegative = Engine::Json::FieldRule::AtLeast(0);
+// A stored local moment: 0 (not set yet) or a binary date value.
+inline bool IsStoredMoment(std::int64_t value) { return value == 0 || Engine::DateTime::IsValidBinary(value); }
+inline constexpr Engine::Json::FieldRule Timestamp{.accepts = &IsStoredMoment, .wanted = "a date value"};
+}  // namespace FieldRule
 
 class BasePrefs {
 public:

@@ -19,6 +19,9 @@ struct BusPassDataPrefs {
     bool CanClaim() const { return itemState == ItemState::CAN_CLAIM; }
     bool Locked() const { return itemState == ItemState::LOCKED; }
 
+    // A line read from a list starts as the LOCKED line of its index.
+    static BusPassDataPrefs ListElement(std::size_t index) { return BusPassDataPrefs{static_cast<int>(index)}; }
+
     template <class Self, class V>
     static void Fields(Self& self, V&& v) {
         v("id", self.id, FieldRule::NonNegative);

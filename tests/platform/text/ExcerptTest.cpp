@@ -9,12 +9,12 @@ TEST(Excerpt, QuotesAShortEscapedPrefix) {
     const std::pair<std::string, std::string> cases[] = {
         {"tap", "\"tap\""},
         {"", "\"\""},
-        {"say \"hi\" \\", R"("say \"hi\" \\")"},
+        {"say \"hi\" \\", R"("say \x22hi\x22 \x5C")"},
         {std::string("a\0b\x1b\xff", 5), R"("a\x00b\x1B\xFF")"},
-        {std::string(50'000'000, 'x'), "\"" + std::string(40, 'x') + "\"..."},
+        {std::string(50'000'000, 'x'), "\"" + std::string(Engine::Text::ExcerptBytes, 'x') + "...\""},
     };
-    for (const auto& [text, quoted] : cases) EXPECT_EQ(Engine::Excerpt(text), quoted);
-    EXPECT_EQ(Engine::Excerpt("abcdef", 3), "\"abc\"...");
+    for (const auto& [text, quoted] : cases) EXPECT_EQ(Engine::Text::Quote(text), quoted);
+    EXPECT_EQ(Engine::Text::Quote("abcdef", 3), "\"abc...\"");
 }
 
 }  // namespace
