@@ -166,7 +166,8 @@ TEST_F(PlayerDataStoreTest, DamagedTextIsBackedUpBeforeAnythingReplacesIt) {
 }
 
 TEST_F(PlayerDataStoreTest, ADeeplyNestedTextIsBackedUpByteForByteAndTheGameStarts) {
-    const std::string nested = std::string(100'000, '[') + std::string(100'000, ']');
+    // As a record's value: the message about the record quotes it.
+    const std::string nested = "{\"GameInfoPrefs\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
     {
         Engine::PrefStore prefs(folder / "prefs.db");
         prefs.SetString("dataKey", nested);

@@ -137,6 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DamageCase{"FlippedIndexByte", [](const std::filesystem::path& f) { return StoreDamage::FlipIndexByte(f); }, true},
         DamageCase{"TruncatedByOneByte", &StoreDamage::TruncateByOneByte, true},
+        DamageCase{"ZeroedIndexPage", [](const std::filesystem::path& f) { return StoreDamage::ZeroPage(f, StoreDamage::KeyIndexPage(f)); }, true},
         DamageCase{"ZeroedTablePage", [](const std::filesystem::path& f) { return StoreDamage::ZeroPage(f, 2); }, false},
         DamageCase{"GarbageHeader", &StoreDamage::GarbageHeader, false},
         DamageCase{"NotADatabase", [](const std::filesystem::path& f) { return StoreDamage::Write(f, std::string(4096, 'x')); }, false}),
