@@ -25,7 +25,11 @@ std::filesystem::path& Folder() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Engine::Log::SetConsoleEnabled(false);
-    Folder() = std::filesystem::temp_directory_path() / ("busyard-fuzz-prefs-" + std::to_string(::getpid()));
+    // A memory file system where there is one: every save syncs its files, which a disk makes slow.
+    std::error_code ec;
+    const std::filesystem::path base =
+        std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+    Folder() = base / ("busyard-fuzz-prefs-" + std::to_string(::getpid()));
     return 0;
 }
 

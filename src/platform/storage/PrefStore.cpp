@@ -205,7 +205,7 @@ int PrefStore::OpenDatabase(const std::string& target, Access access) {
         db->error = "integrity check failed";
         return SQLITE_CORRUPT;
     }
-    if (access == Access::ReadWrite && (rc = PrepareSchema()) != SQLITE_OK) return IsCorruption(rc) ? rc : fail(rc);
+    if (access == Access::ReadWrite && (rc = PrepareSchema()) != SQLITE_OK) return rc;  // its error is set
     if ((rc = LoadValues()) != SQLITE_OK) return fail(rc);
     if (access == Access::ReadOnly) return SQLITE_OK;
 
@@ -252,10 +252,17 @@ int PrefStore::SetJournal(const std::string& target) {
 int PrefStore::PrepareSchema() {
     sqlite3* handle = db->handle;
     int rc = Exec(handle, "PRAGMA synchronous=NORMAL");
-    if (rc != SQLITE_OK || (rc = Exec(handle, "BEGIN IMMEDIATE")) != SQLITE_OK) return rc;
+    if (rc != SQLITE_OK || (rc = Exec(handle, "BEGIN IMMEDIATE")) != SQLITE_OK) {
+        db->error = sqlite3_errmsg(handle);
+        return rc;
+    }
     auto finish = [&](int result) {
-        Exec(handle, result == SQLITE_OK ? "COMMIT" : "ROLLBACK");
-        return result;
+        if (result == SQLITE_OK && (result = Exec(handle, "COMMIT")) == SQLITE_OK) return result;
+        if (db->error.empty()) db->error = sqlite3_errmsg(handle);
+        Exec(handle, "ROLLBACK");
+        // A sound file refuses none of these fixed statements; one that does (a header field out of
+        // range that the check does not cover) is damaged.
+        return (result & 0xFF) == SQLITE_ERROR ? SQLITE_CORRUPT : result;
     };
     if ((rc = Exec(handle, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)")) != SQLITE_OK) {
         return finish(rc);

@@ -117,7 +117,7 @@ TEST_P(PrefStoreDamageTest, IsMovedAsideAndRebuiltFromTheReadableRows) {
         Engine::PrefStore prefs(file);
         EXPECT_TRUE(prefs.IsPersistent());
         EXPECT_TRUE(log.Contains("is damaged; kept as")) << (log.lines.empty() ? "no log line" : log.lines[0].text);
-        EXPECT_EQ(StoreDamage::Bytes(folder / "prefs.db.corrupt-1"), damaged);
+        EXPECT_TRUE(StoreDamage::Bytes(folder / "prefs.db.corrupt-1") == damaged) << "the damaged file is not kept as it was";
         if (GetParam().rowsReadable) {
             EXPECT_EQ(prefs.GetString("dataKey"), "level 10");
             EXPECT_EQ(prefs.GetInt("DayLogin"), 3);
