@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/text/Base64.h"
 
 namespace Engine {
 
@@ -87,6 +88,25 @@ std::string ImmutableUri(const std::string& path) {
         }
     }
     return uri + "?immutable=1";
+}
+
+// Whether `text` is well-formed UTF-8, which is what a JSON string can carry.
+bool IsUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const std::size_t n = c < 0x80 ? 1 : c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+        if (n == 0 || i + n > text.size()) return false;
+        for (std::size_t k = 1; k < n; ++k) {
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        }
+        const auto next = n > 1 ? static_cast<unsigned char>(text[i + 1]) : 0;
+        // Overlong forms, surrogates and code points past U+10FFFF.
+        if ((c == 0xE0 && next < 0xA0) || (c == 0xED && next >= 0xA0) || (c == 0xF0 && next < 0x90) || (c == 0xF4 && next >= 0x90)) {
+            return false;
+        }
+        i += n;
+    }
+    return true;
 }
 
 struct ValueFree {
@@ -420,10 +440,19 @@ void PrefStore::DeleteAll() {
 }
 
 std::string PrefStore::ExportJson() const {
+    // Bytes that are not UTF-8 text (a value of another kind, a string that is not text) go as Base64.
+    auto bytesOf = [](std::string_view bytes) { return nlohmann::ordered_json{{"base64", Base64::Encode(bytes)}}; };
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
     for (const auto& [key, value] : values) {
-        std::visit([&, &key = key](const auto& v) { out[key] = v; }, value);
+        const std::string& name = IsUtf8(key) ? key : Base64::Encode(key);
+        if (const int* number = std::get_if<int>(&value)) {
+            out[name] = *number;
+        } else {
+            const std::string& text = std::get<std::string>(value);
+            out[name] = IsUtf8(text) ? nlohmann::ordered_json(text) : bytesOf(text);
+        }
     }
+    for (const auto& [key, bytes] : otherKinds) out[IsUtf8(key) ? key : Base64::Encode(key)] = bytesOf(bytes);
     return out.dump(2);
 }
 

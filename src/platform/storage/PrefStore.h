@@ -40,7 +40,9 @@ public:
     void SetInt(std::string_view key, int value);
     void DeleteKey(std::string_view key);
     void DeleteAll();
-    // Every key with its value as one JSON object (integers as numbers, strings as strings), for backups.
+    // Every key with its value as one JSON object, for backups: integers as numbers, strings as strings;
+    // bytes that are not UTF-8 text (a value of another kind, such a string, such a key) as
+    // {"base64": ...} (a key as its Base64 text).
     std::string ExportJson() const;
 
     // Writes every change since the last flush in one transaction; cheap when nothing changed. False,

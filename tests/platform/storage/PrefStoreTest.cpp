@@ -214,7 +214,9 @@ TEST_F(PrefStoreTest, ExportsEveryValueAsJson) {
     Engine::PrefStore prefs(file);
     prefs.SetString("dataKey", "{}");
     prefs.SetInt("DayLogin", 2);
-    EXPECT_EQ(prefs.ExportJson(), "{\n  \"DayLogin\": 2,\n  \"dataKey\": \"{}\"\n}");
+    prefs.SetString("dataKey.damaged", std::string("\xff\0", 2));  // bytes, not text
+    EXPECT_EQ(prefs.ExportJson(),
+              "{\n  \"DayLogin\": 2,\n  \"dataKey\": \"{}\",\n  \"dataKey.damaged\": {\n    \"base64\": \"/wA=\"\n  }\n}");
 }
 
 }  // namespace
