@@ -163,6 +163,14 @@ struct PrefStore::Database {
     // close_v2 waits for the statements below, which are finalised after this body runs.
     ~Database() { sqlite3_close_v2(handle); }
 
+    int Connect(const std::string& name, int flags) {
+        const int rc = sqlite3_open_v2(name.c_str(), &handle, flags, nullptr);
+        if (rc != SQLITE_OK) return rc;
+        sqlite3_extended_result_codes(handle, 1);
+        sqlite3_busy_timeout(handle, 2000);
+        return SQLITE_OK;
+    }
+
     sqlite3* handle = nullptr;
     Statement begin, commit, rollback, upsert, remove, removeAll;
     std::string error;  // what the step that failed while opening said
@@ -204,18 +212,14 @@ int PrefStore::OpenDatabase(const std::string& target, Access access) {
         return rc;
     };
     const int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    int rc = sqlite3_open_v2(target.c_str(), &db->handle, flags, nullptr);
-    if (rc == SQLITE_OK) {
-        sqlite3_extended_result_codes(db->handle, 1);
-        sqlite3_busy_timeout(db->handle, 2000);
-        rc = access == Access::ReadOnly ? SQLITE_OK : SetJournal(target);
-    }
+    int rc = db->Connect(target, flags);
+    if (rc == SQLITE_OK && access == Access::ReadWrite) rc = SetJournal(target);
     std::string verdict;
     if (rc == SQLITE_OK) rc = Answer(db->handle, "PRAGMA integrity_check(1)", verdict);
     if (rc != SQLITE_OK && access == Access::ReadOnly && !IsCorruption(rc)) {
         // A write-ahead-log file in a folder that refuses its shared-memory file reads only as immutable.
         db = std::make_unique<Database>();
-        rc = sqlite3_open_v2(ImmutableUri(target).c_str(), &db->handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        rc = db->Connect(ImmutableUri(target), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
         if (rc == SQLITE_OK) rc = Answer(db->handle, "PRAGMA integrity_check(1)", verdict);
     }
     if (rc != SQLITE_OK) return fail(rc);
@@ -254,10 +258,7 @@ int PrefStore::SetJournal(const std::string& target) {
     // write-ahead-log file without the shared-memory file.
     const std::string walError = sqlite3_errmsg(db->handle);
     db = std::make_unique<Database>();
-    rc = sqlite3_open_v2(target.c_str(), &db->handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) return rc;
-    sqlite3_extended_result_codes(db->handle, 1);
-    sqlite3_busy_timeout(db->handle, 2000);
+    if ((rc = db->Connect(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) != SQLITE_OK) return rc;
     if ((rc = Exec(db->handle, "PRAGMA locking_mode=EXCLUSIVE")) != SQLITE_OK) return rc;
     if ((rc = Answer(db->handle, "PRAGMA journal_mode=DELETE", mode)) != SQLITE_OK) return rc;
     if (mode != "delete") return SQLITE_CANTOPEN;
