@@ -101,12 +101,12 @@ void PlayerDataStore::ReportDamage(const std::string& label, const std::string& 
 
 void PlayerDataStore::LoadData() {
     const std::string text = ReadStoredText(dataKey, "started as a new player").value_or("");
-    if (text.empty()) {
-        gameData = GameData{};
-        lastStored.reset();
-    } else if (NestsDeeperThan(text, maxStoredNesting)) {
+    const bool tooDeep = NestsDeeperThan(text, maxStoredNesting);
+    if (tooDeep) {
         ReportDamage(dataKey, text, {fmt::format("nested more than {} deep, which no stored aggregate is; not read, "
                                                  "started as a new player", maxStoredNesting)});
+    }
+    if (text.empty() || tooDeep) {
         gameData = GameData{};
         lastStored.reset();
     } else {
