@@ -165,6 +165,28 @@ TEST_F(PlayerDataStoreTest, DamagedTextIsBackedUpBeforeAnythingReplacesIt) {
     EXPECT_TRUE(ReadGameDataJson(StoredText()).problems.empty());
 }
 
+TEST_F(PlayerDataStoreTest, AFlippedByteInTheKeyIndexLosesNoProgress) {
+    {
+        auto store = Open();
+        store->gameData.GameInfoPrefs.level = 10;
+        ASSERT_TRUE(store->OnSaveData());
+    }
+    ASSERT_TRUE(StoreDamage::FlipIndexByte(folder / "prefs.db"));
+    {
+        Engine::Log::Capture log;
+        auto store = Open();
+        EXPECT_TRUE(log.Contains("is damaged; kept as"));
+        EXPECT_EQ(store->gameData.GameInfoPrefs.level, 10);
+        store->gameData.GameInfoPrefs.level = 11;  // played on
+        ASSERT_TRUE(store->OnSaveData());
+    }
+    for (int start = 0; start < 2; ++start) {
+        Engine::Log::Capture log;
+        EXPECT_EQ(Open()->gameData.GameInfoPrefs.level, 11);
+        EXPECT_EQ(log.Count(Engine::Log::Level::Error), 0);
+    }
+}
+
 TEST_F(PlayerDataStoreTest, ADeeplyNestedTextIsBackedUpByteForByteAndTheGameStarts) {
     // As a record's value: the message about the record quotes it.
     const std::string nested = "{\"GameInfoPrefs\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
