@@ -30,6 +30,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const std::filesystem::path base =
         std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
     Folder() = base / ("busyard-fuzz-prefs-" + std::to_string(::getpid()));
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(Folder(), ignored);
+    });
     return 0;
 }
 
