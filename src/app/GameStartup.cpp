@@ -4,6 +4,7 @@
 #include "board/scene/BoardBoot.h"
 #include "platform/core/Log.h"
 #include "platform/storage/DataDirectory.h"
+#include "platform/storage/DataFolderLock.h"
 #include "platform/tween/Tween.h"
 #include "playerdata/data/DataManager.h"
 #include "playerdata/data/ResetPlayerData.h"
@@ -33,6 +34,13 @@ void OpenDiagnosticLog(const std::optional<std::filesystem::path>& dataDir) {
 
 bool StartGame(Engine::World& world, const GameStartOptions& options, std::string& error) {
     const std::filesystem::path dataDir = options.dataDir.value_or(Engine::DefaultDataDirectory());
+    // Held until the process ends: a second game on the folder would save its stale data over this one's.
+    static std::optional<Engine::DataFolderLock> folderLock;
+    if (!folderLock || folderLock->Folder() != dataDir) {
+        folderLock.reset();
+        folderLock = Engine::DataFolderLock::Take(dataDir, error);
+        if (!folderLock) return false;
+    }
     OpenDiagnosticLog(dataDir);
     if (options.resetData && !ResetPlayerData(dataDir)) {
         error = "the player's data in " + dataDir.string() + " could not be backed up, so it was not reset";

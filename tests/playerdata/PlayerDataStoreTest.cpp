@@ -2,10 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
 
 #include "platform/core/Log.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/StorageTestFolder.h"
+#include "platform/storage/StoreDamage.h"
 #include "playerdata/data/GameDataJson.h"
 #include "playerdata/data/PlayerDataStore.h"
 #include "playerdata/data/ResetPlayerData.h"
@@ -158,6 +163,111 @@ TEST_F(PlayerDataStoreTest, DamagedTextIsBackedUpBeforeAnythingReplacesIt) {
     EXPECT_EQ(store->gameData.GameInfoPrefs.level, 12);
     store->SaveIfChanged();  // the repaired aggregate replaces the damaged text
     EXPECT_TRUE(ReadGameDataJson(StoredText()).problems.empty());
+}
+
+TEST_F(PlayerDataStoreTest, AFlippedByteInTheKeyIndexLosesNoProgress) {
+    {
+        auto store = Open();
+        store->gameData.GameInfoPrefs.level = 10;
+        ASSERT_TRUE(store->OnSaveData());
+    }
+    ASSERT_TRUE(StoreDamage::FlipIndexByte(folder / "prefs.db"));
+    {
+        Engine::Log::Capture log;
+        auto store = Open();
+        EXPECT_TRUE(log.Contains("is damaged; kept as"));
+        EXPECT_EQ(store->gameData.GameInfoPrefs.level, 10);
+        store->gameData.GameInfoPrefs.level = 11;  // played on
+        ASSERT_TRUE(store->OnSaveData());
+    }
+    for (int start = 0; start < 2; ++start) {
+        Engine::Log::Capture log;
+        EXPECT_EQ(Open()->gameData.GameInfoPrefs.level, 11);
+        EXPECT_EQ(log.Count(Engine::Log::Level::Error), 0);
+    }
+}
+
+TEST_F(PlayerDataStoreTest, ADeeplyNestedTextIsBackedUpByteForByteAndTheGameStarts) {
+    // As a record's value: the message about the record quotes it.
+    const std::string nested = "{\"GameInfoPrefs\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    {
+        Engine::PrefStore prefs(folder / "prefs.db");
+        prefs.SetString("dataKey", nested);
+        prefs.Flush();
+    }
+    Engine::Log::Capture log;
+    auto store = Open();
+    EXPECT_EQ(store->gameData.GameInfoPrefs.level, 0);  // a new player
+    const auto backups = Backups();
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(Engine::ReadWholeFile(backups[0]), nested);
+    for (const auto& line : log.lines) EXPECT_LT(line.text.size(), 400u) << "a log line quotes the stored value";
+    ASSERT_TRUE(store->OnSaveData());
+    EXPECT_TRUE(ReadGameDataJson(StoredText()).problems.empty());
+}
+
+struct ForeignValue {
+    const char* name;
+    const char* sqlValue;  // the value as SQL writes it
+    std::string bytes;     // what the backup must hold
+    friend void PrintTo(const ForeignValue& c, std::ostream* out) { *out << c.name; }
+};
+
+class PlayerDataForeignValueTest : public PlayerDataStoreTest, public ::testing::WithParamInterface<ForeignValue> {};
+
+TEST_P(PlayerDataForeignValueTest, IsBackedUpAsItsBytesBeforeTheFirstSaveReplacesIt) {
+    Engine::PrefStore(folder / "prefs.db");  // makes the table
+    ASSERT_TRUE(StoreDamage::RunSql(folder / "prefs.db",
+                                    std::string("INSERT INTO prefs(key, value) VALUES('dataKey', ") + GetParam().sqlValue + ")"));
+    Engine::Log::Capture log;
+    auto store = Open();
+    EXPECT_TRUE(log.Contains("holds a value that is not a text"));
+    const auto backups = Backups();
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(Engine::ReadWholeFile(backups[0]), GetParam().bytes);
+    ASSERT_TRUE(store->OnSaveData());
+    EXPECT_TRUE(ReadGameDataJson(StoredText()).problems.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PlayerDataForeignValueTest,
+                         ::testing::Values(ForeignValue{"Integer", "7", "7"},
+                                           ForeignValue{"WideInteger", "123456789012", "123456789012"},
+                                           ForeignValue{"Blob", "x'00ff7b22'", std::string("\0\xff{\"", 4)}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Runs `check` in a child process that cannot write the test folder (as the user nobody when run as
+// root, whom permissions do not stop); true when the child reports success.
+bool InAReadOnlyFolder(const std::filesystem::path& folder, const std::function<bool()>& check) {
+    if (::geteuid() != 0) std::filesystem::permissions(folder, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool dropped = ::geteuid() != 0 || (::setgid(65534) == 0 && ::setuid(65534) == 0);
+        ::_exit(dropped && check() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(PlayerDataStoreTest, InAFolderThatCannotBeWrittenTheStoredProgressIsPlayedAndNotSaved) {
+    {
+        auto store = Open();
+        store->gameData.GameInfoPrefs.level = 10;
+        ASSERT_TRUE(store->OnSaveData());
+    }
+    const std::string before = StoredText();
+    EXPECT_TRUE(InAReadOnlyFolder(folder.path, [&] {
+        Engine::Log::SetConsoleEnabled(false);
+        Engine::Log::Capture log;
+        auto store = Open();
+        const bool loaded = store->gameData.GameInfoPrefs.level == 10;
+        store->gameData.GameInfoPrefs.level = 11;
+        const bool saved = store->OnSaveData() || store->SaveIfChanged();
+        return loaded && !saved && store->Prefs().IsReadOnly() &&
+               log.Count(Engine::Log::Level::Error) == 1 && log.Contains("progress will NOT be saved");
+    }));
+    EXPECT_EQ(StoredText(), before);
+    EXPECT_EQ(ReadGameDataJson(before).data.GameInfoPrefs.level, 10);
 }
 
 TEST_F(PlayerDataStoreTest, WithoutABackupsFolderTheDamagedTextGoesUnderABackupKey) {

@@ -12,7 +12,6 @@ namespace {
 // The file-store record has no fields: its whole text is an empty object.
 constexpr std::string_view fileStreamText = "{}";
 constexpr std::int64_t saveRetryMicros = 1'000'000;
-
 std::string WriteAnchor(const Engine::TrustedClock::Anchor& anchor) {
     nlohmann::ordered_json out = {{"bootId", anchor.bootId},
                                   {"bootMicros", anchor.bootMicros},
@@ -51,27 +50,36 @@ PlayerDataStore::PlayerDataStore(const PlayerDataOptions& options)
 }
 
 std::optional<Engine::TrustedClock::Anchor> PlayerDataStore::ReadClockAnchor() {
-    if (!prefs.HasKey(clockAnchorKey)) return std::nullopt;
-    const std::string text = prefs.GetString(clockAnchorKey);
-    auto anchor = ParseAnchor(text);
-    if (!anchor) ReportDamage(clockAnchorKey, text, {"not a clock reading; the clock starts from the system time"});
+    const std::optional<std::string> text = ReadStoredText(clockAnchorKey, "the clock starts from the system time");
+    if (!text) return std::nullopt;
+    auto anchor = ParseAnchor(*text);
+    if (!anchor) ReportDamage(clockAnchorKey, *text, {"not a clock reading; the clock starts from the system time"});
     return anchor;
+}
+
+std::optional<std::string> PlayerDataStore::ReadStoredText(const std::string& key, std::string_view fallback) {
+    std::optional<std::string> stored = prefs.StoredBytes(key);
+    if (!stored || prefs.HoldsString(key)) return stored;
+    ReportDamage(key, *stored, {fmt::format("holds a value that is not a text ({} bytes); {}", stored->size(), fallback)});
+    return std::nullopt;
 }
 
 void PlayerDataStore::ReportDamage(const std::string& label, const std::string& text,
                                    const std::vector<std::string>& problems) {
-    for (const std::string& problem : problems) Engine::Log::Error("Stored player data \"{}\": {}", label, problem);
-    if (const auto kept = backups.Keep(label, text)) {
-        Engine::Log::Warning("Stored player data \"{}\" was damaged; the original is kept in {}", label, kept->string());
-        return;
-    }
+    // The copy comes first: nothing that reads or reports the text may run before it is safe.
+    const std::optional<std::filesystem::path> kept = backups.Keep(label, text);
     const std::string key = label + ".damaged";
-    prefs.SetString(key, text);
-    Engine::Log::Error("Stored player data \"{}\" was damaged; the original is kept under the key \"{}\"", label, key);
+    if (!kept) prefs.SetString(key, text);
+    for (const std::string& problem : problems) Engine::Log::Error("Stored player data \"{}\": {}", label, problem);
+    if (kept) {
+        Engine::Log::Warning("Stored player data \"{}\" was damaged; the original is kept in {}", label, kept->string());
+    } else {
+        Engine::Log::Error("Stored player data \"{}\" was damaged; the original is kept under the key \"{}\"", label, key);
+    }
 }
 
 void PlayerDataStore::LoadData() {
-    const std::string text = prefs.GetString(dataKey);
+    const std::string text = ReadStoredText(dataKey, "started as a new player").value_or("");
     if (text.empty()) {
         gameData = GameData{};
         lastStored.reset();
@@ -100,6 +108,7 @@ void PlayerDataStore::LoadFileStream() {
 }
 
 bool PlayerDataStore::OnSaveData() {
+    if (prefs.IsReadOnly()) return false;  // said once, when the store was opened
     if (OnSave) OnSave();
     gameData.OnSave();
     prefs.SetString(dataKey, WriteGameDataJson(gameData));

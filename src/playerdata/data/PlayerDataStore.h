@@ -30,10 +30,11 @@ public:
     explicit PlayerDataStore(const PlayerDataOptions& options);
 
     // Reads the stored aggregate and the file-store record, gives every missing or unusable record or
-    // field its default and runs the load steps. Damaged stored text is reported and backed up first.
+    // field its default and runs the load steps. Damaged stored data is backed up first, then reported.
     void LoadData();
     // Writes the aggregate under "dataKey" and the file-store record, and commits the preference store in
-    // one transaction. False when anything failed; the records in memory stay the authority.
+    // one transaction. False when anything failed, and at once when the store is read-only; the records
+    // in memory stay the authority.
     bool OnSaveData();
     // The end-of-frame save: writes only when the aggregate differs from what was last stored, comparing
     // the records field by field (allocates nothing when nothing changed). After a failed save it waits a
@@ -56,8 +57,11 @@ public:
 
 private:
     std::optional<Engine::TrustedClock::Anchor> ReadClockAnchor();
-    // Logs the problems and keeps `text` in the backups folder, or, when that cannot be written, under
-    // the preference key "<label>.damaged", committed with (so never after) whatever replaces it.
+    // The string under `key`, nothing when there is none. A value of another kind (a blob, an integer) is
+    // damage: backed up as its bytes and reported, with `fallback` saying what happens instead.
+    std::optional<std::string> ReadStoredText(const std::string& key, std::string_view fallback);
+    // Keeps `text` in the backups folder, or, when that cannot be written, under the preference key
+    // "<label>.damaged", committed with (so never after) whatever replaces it; then logs the problems.
     void ReportDamage(const std::string& label, const std::string& text, const std::vector<std::string>& problems);
     void LoadFileStream();
 

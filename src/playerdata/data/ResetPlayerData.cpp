@@ -28,8 +28,8 @@ bool ResetPlayerData(const std::filesystem::path& dataDir) {
     const std::vector<std::filesystem::path> saveFiles = SaveFiles(paths.SavesFolder());
 
     Engine::PrefStore prefs(paths.PrefsFile());
-    if (!prefs.IsPersistent()) {
-        Engine::Log::Error("Reset: the preference store in {} cannot be opened; nothing was wiped", dataDir.string());
+    if (!prefs.IsPersistent() || prefs.IsReadOnly()) {
+        Engine::Log::Error("Reset: the preference store in {} cannot be opened for writing; nothing was wiped", dataDir.string());
         return false;
     }
     bool backedUp = backups.Keep("prefs-reset", prefs.ExportJson()).has_value();

@@ -1,10 +1,14 @@
 // The SQLite preference store: values by key, explicit flush, damaged files and hostile keys.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "platform/core/Log.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/PrefStore.h"
 #include "platform/storage/StorageTestFolder.h"
+#include "platform/storage/StoreDamage.h"
 
 namespace {
 
@@ -90,19 +94,109 @@ TEST_F(PrefStoreTest, WritesThroughAWriteAheadLog) {
     EXPECT_TRUE(std::filesystem::exists(folder / "prefs.db-wal"));
 }
 
-TEST_F(PrefStoreTest, ADamagedFileIsMovedAsideAndAFreshStoreMade) {
-    const std::string garbage(4096, 'x');
-    ASSERT_TRUE(Engine::WriteFileAtomically(file, garbage));
-    Engine::Log::Capture log;
+struct DamageCase {
+    const char* name;
+    bool (*damage)(const std::filesystem::path&);
+    bool rowsReadable;  // whether the damage leaves the table's rows readable
+    friend void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class PrefStoreDamageTest : public PrefStoreTest, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(PrefStoreDamageTest, IsMovedAsideAndRebuiltFromTheReadableRows) {
     {
         Engine::PrefStore prefs(file);
-        EXPECT_TRUE(prefs.IsPersistent());
-        EXPECT_TRUE(log.Contains("damaged"));
-        prefs.SetInt("a", 1);
+        prefs.SetString("dataKey", "level 10");
+        prefs.SetInt("DayLogin", 3);
         ASSERT_TRUE(prefs.Flush());
     }
-    EXPECT_EQ(Engine::ReadWholeFile(folder / "prefs.db.corrupt-1"), garbage);
-    EXPECT_EQ(Engine::PrefStore(file).GetInt("a"), 1);
+    ASSERT_TRUE(GetParam().damage(file));
+    const std::string damaged = StoreDamage::Bytes(file);
+    {
+        Engine::Log::Capture log;
+        Engine::PrefStore prefs(file);
+        EXPECT_TRUE(prefs.IsPersistent());
+        EXPECT_TRUE(log.Contains("is damaged; kept as")) << (log.lines.empty() ? "no log line" : log.lines[0].text);
+        EXPECT_TRUE(StoreDamage::Bytes(folder / "prefs.db.corrupt-1") == damaged) << "the damaged file is not kept as it was";
+        if (GetParam().rowsReadable) {
+            EXPECT_EQ(prefs.GetString("dataKey"), "level 10");
+            EXPECT_EQ(prefs.GetInt("DayLogin"), 3);
+        } else {
+            EXPECT_FALSE(prefs.HasKey("dataKey"));
+        }
+        prefs.SetString("dataKey", "level 11");
+        ASSERT_TRUE(prefs.Flush());
+    }
+    Engine::Log::Capture log;
+    EXPECT_EQ(Engine::PrefStore(file).GetString("dataKey"), "level 11");  // the rebuilt file keeps every save
+    EXPECT_EQ(log.Count(Engine::Log::Level::Error), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrefStoreDamageTest,
+    ::testing::Values(
+        DamageCase{"FlippedIndexByte", [](const std::filesystem::path& f) { return StoreDamage::FlipIndexByte(f); }, true},
+        DamageCase{"TruncatedByOneByte", &StoreDamage::TruncateByOneByte, true},
+        DamageCase{"ZeroedIndexPage", [](const std::filesystem::path& f) { return StoreDamage::ZeroPage(f, StoreDamage::KeyIndexPage(f)); }, true},
+        DamageCase{"ZeroedTablePage", [](const std::filesystem::path& f) { return StoreDamage::ZeroPage(f, 2); }, false},
+        DamageCase{"GarbageHeader", &StoreDamage::GarbageHeader, false},
+        DamageCase{"NotADatabase", [](const std::filesystem::path& f) { return StoreDamage::Write(f, std::string(4096, 'x')); }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrefStoreTest, ATableWithoutAUniqueKeyGetsOneKeepingTheNewestValueOfEachKey) {
+    ASSERT_TRUE(StoreDamage::RunSql(file, "CREATE TABLE prefs(key TEXT, value);"
+                                          "INSERT INTO prefs VALUES('dataKey', 'level 10'), ('DayLogin', 2), ('dataKey', 'level 11');"));
+    {
+        Engine::PrefStore prefs(file);
+        EXPECT_EQ(prefs.GetString("dataKey"), "level 11");
+        EXPECT_EQ(prefs.GetInt("DayLogin"), 2);
+        prefs.SetString("dataKey", "level 12");
+        ASSERT_TRUE(prefs.Flush());
+    }
+    EXPECT_EQ(Engine::PrefStore(file).GetString("dataKey"), "level 12");
+}
+
+// The per-process file size limit stands in for a nearly full disk: no file may grow past it.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of killing
+        rlimit limit = saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved{};
+    void (*previousHandler)(int) = nullptr;
+};
+
+TEST_F(PrefStoreTest, WithoutRoomForAWriteAheadLogItKeepsARollbackJournal) {
+    {
+        Engine::PrefStore prefs(file);
+        prefs.SetString("dataKey", "level 10");
+        ASSERT_TRUE(prefs.Flush());
+    }
+    Engine::Log::Capture log;
+    {
+        // Room for the file and a small journal, not for the log's 32 KB shared-memory file.
+        const FileSizeLimit nearlyFull(std::filesystem::file_size(file) + 16 * 1024);
+        Engine::PrefStore prefs(file);
+        EXPECT_TRUE(prefs.IsPersistent());
+        EXPECT_FALSE(prefs.IsReadOnly());
+        EXPECT_EQ(prefs.GetString("dataKey"), "level 10");
+        EXPECT_TRUE(log.Contains("using a rollback journal"));
+        prefs.SetString("dataKey", "level 11");
+        EXPECT_TRUE(prefs.Flush());
+    }
+    EXPECT_EQ(Engine::PrefStore(file).GetString("dataKey"), "level 11");
 }
 
 TEST_F(PrefStoreTest, WithoutAUsableFolderItRunsInMemory) {
@@ -120,7 +214,9 @@ TEST_F(PrefStoreTest, ExportsEveryValueAsJson) {
     Engine::PrefStore prefs(file);
     prefs.SetString("dataKey", "{}");
     prefs.SetInt("DayLogin", 2);
-    EXPECT_EQ(prefs.ExportJson(), "{\n  \"DayLogin\": 2,\n  \"dataKey\": \"{}\"\n}");
+    prefs.SetString("dataKey.damaged", std::string("\xff\0", 2));  // bytes, not text
+    EXPECT_EQ(prefs.ExportJson(),
+              "{\n  \"DayLogin\": 2,\n  \"dataKey\": \"{}\",\n  \"dataKey.damaged\": {\n    \"base64\": \"/wA=\"\n  }\n}");
 }
 
 }  // namespace
