@@ -75,7 +75,7 @@ const ScratchDataDir& BenchDataDir() {
 class Board {
 public:
     explicit Board(LevelListSo list) {
-        BenchDataDir();
+        BenchDataDir().Use(world);
         Engine::Log::SetConsoleEnabled(false);
         PassengerSeams::Current().playSound = [](std::string_view) {};
         auto config = std::make_shared<BoardConfig>();

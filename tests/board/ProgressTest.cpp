@@ -12,10 +12,11 @@ class BoardProgress : public BoardHarness {
 protected:
     int Stored() { return DataManager::Instance()->GameInfoPrefs().level; }
     void BootOneBus(int levelNumber) { Boot(MakeLevel({BusEntry(0, 0, 0, 0)}, {0, 0, 0, 0}), levelNumber); }
-    // Steps until a new board (another controller) has laid out.
+    // Steps until a new board (another controller) has laid out. Compared by handle: the new controller
+    // may well take the old one's address.
     void StepToNewBoard() {
-        const Gameplay* before = &Board();
-        ASSERT_TRUE(StepUntil([before] { return Gameplay::Instance() && Gameplay::Instance() != before; }, 10));
+        const Engine::Handle<Gameplay> before(&Board());
+        ASSERT_TRUE(StepUntil([before] { return Gameplay::Instance() && Engine::Handle<Gameplay>(Gameplay::Instance()) != before; }, 10));
         Step();
     }
 };

@@ -16,6 +16,13 @@
 
 namespace {
 
+// Notes the frame in which the last passenger sat down.
+struct WinFrame {
+    const Engine::World& world;
+    int frame = -1;
+    void OnCleared() { frame = world.time.frameCount; }
+};
+
 class BoardSteadyFrame : public BoardHarness {
 protected:
     // Sounds have no audio back end here; the default seam writes a log line per sound.
@@ -41,9 +48,17 @@ TEST_F(BoardSteadyFrame, DrivingBoardingAndLeavingAllocateNothingOnceWarm) {
     Step();
     TapBus(0);
     TapBus(1);
-    AllocationWindow window;
-    ASSERT_TRUE(StepUntil([&] { return Board().Board()->stickmanNumber == 0 && Routing().exitCars.empty(); }, 1200));
-    EXPECT_EQ(window.Count(), 0u) << "the second play of the level allocated";
+    // The frame that decides the win stores the player's record: a one-off write, not a steady frame.
+    WinFrame win{world};
+    NumberDisplayBoard::OnStickmanCleared.AddListener({&win, &WinFrame::OnCleared});
+    std::size_t allocations = 0;
+    for (int frame = 0; frame < 1200 && !(Board().Board()->stickmanNumber == 0 && Routing().exitCars.empty()); ++frame) {
+        AllocationWindow window;
+        Step();
+        if (win.frame != world.time.frameCount) allocations += window.Count();
+    }
+    EXPECT_NE(win.frame, -1) << "the level was not won again";
+    EXPECT_EQ(allocations, 0u) << "the second play of the level allocated";
     ASSERT_TRUE(StepUntil([&] { return Board().result == BoardResult::Won; }, 120));
 }
 

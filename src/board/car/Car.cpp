@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "board/car/CarImpactAnimation.h"
-#include "board/car/CarManager.h"
 #include "board/car/WallChecker.h"
 #include "board/check/CheckLevelUtils.h"
 #include "board/gameplay/Gameplay.h"
@@ -11,6 +10,7 @@
 #include "board/level/Layers.h"
 #include "board/pool/PoolManager.h"
 #include "board/routing/PathHelper.h"
+#include "board/scene/BoardContext.h"
 #include "framework/motion/ScaleSpring.h"
 #include "passengers/bays/ExitArea.h"
 #include "passengers/bays/PlaceArea.h"
@@ -47,8 +47,8 @@ float CurveValue(const std::vector<CurveKey>& keys, float t) {
 
 }  // namespace
 
-float Car::MaxSpeed() { return GameSetting::Shared().carMovingSpeed; }
-float Car::accelrate() { return GameSetting::Shared().carMovingAccelRate; }
+float Car::MaxSpeed() { return BoardContext::Current().setting.carMovingSpeed; }
+float Car::accelrate() { return BoardContext::Current().setting.carMovingAccelRate; }
 
 void Car::Awake() {
     stickmans.reserve(10);
@@ -148,7 +148,7 @@ void Car::OnLevelInited() {
 }
 
 void Car::SetColorIndex(int color) {
-    const glm::vec4 look = CarManager::Shared().GetCarColor(color);
+    const glm::vec4 look = BoardContext::Current().carManager.GetCarColor(color);
     for (Engine::MeshRenderer* renderer : carRenders) renderer->color = look;
     colorIndex = color;
 }
@@ -261,7 +261,7 @@ Engine::Task Car::ScaleModelTo(glm::vec3 target, float duration) {
 }
 
 Engine::Task Car::TutorialPop(glm::vec3 baseScale) {
-    const GameSetting& setting = GameSetting::Shared();
+    const GameSetting& setting = BoardContext::Current().setting;
     const float duration = setting.carTutorialScaleDuration;
     for (float t = 0.0f; t < duration;) {
         co_await Engine::NextFrame();
