@@ -10,6 +10,7 @@
 #include "passengers/queue/NumberDisplayBoard.h"
 #include "passengers/PassengerSeams.h"
 #include "platform/core/World.h"
+#include "platform/coroutine/Task.h"
 #include "platform/scene/Node.h"
 #include "support/AllocationWindow.h"
 #include "support/BoardHarness.h"
@@ -37,9 +38,6 @@ protected:
 };
 
 TEST_F(BoardSteadyFrame, DrivingBoardingAndLeavingAllocateNothingOnceWarm) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "sanitizer builds take coroutine frames from the heap";
-#endif
     Boot(MakeLevel({BusEntry(0, 0, -3, 0), BusEntry(1, 1, 3, 0, 90)}, {0, 0, 0, 0, 1, 1, 1, 1, 1, 1}));
     PlayThrough();
 
@@ -54,8 +52,14 @@ TEST_F(BoardSteadyFrame, DrivingBoardingAndLeavingAllocateNothingOnceWarm) {
     std::size_t allocations = 0;
     for (int frame = 0; frame < 1200 && !(Board().Board()->stickmanNumber == 0 && Routing().exitCars.empty()); ++frame) {
         AllocationWindow window;
+        [[maybe_unused]] const std::size_t framesBefore = Engine::Coroutines::HeapFrames();
         Step();
-        if (win.frame != world.time.frameCount) allocations += window.Count();
+        std::size_t counted = window.Count();
+#if defined(__SANITIZE_ADDRESS__)
+        // Sanitizer builds give every coroutine frame a heap block of its own, on purpose.
+        counted -= Engine::Coroutines::HeapFrames() - framesBefore;
+#endif
+        if (win.frame != world.time.frameCount) allocations += counted;
     }
     EXPECT_NE(win.frame, -1) << "the level was not won again";
     EXPECT_EQ(allocations, 0u) << "the second play of the level allocated";

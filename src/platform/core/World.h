@@ -54,7 +54,7 @@ struct WorldDef {
     unsigned long long seed = 0x5eed;     // seeds the world's random generator
     const char* firstSceneName = "Boot";  // the scene that exists before any load
     // The deployment settings of this world; Assets::Path("settings.json") when unset.
-    std::optional<std::filesystem::path> settingsFile;
+    std::optional<std::filesystem::path> settingsFile{};
 };
 
 class World {
