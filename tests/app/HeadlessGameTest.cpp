@@ -84,6 +84,7 @@ TEST_F(BoardHeadlessRun, AScriptedBusTapWinsAndTheDumpTellsIt) {
     EXPECT_EQ(state["result"], "won");
     EXPECT_EQ(state["scene"], "GamePlay");
     EXPECT_EQ(state["level"], 1);
+    EXPECT_EQ(state["player"]["level"], 2) << "the win stored the next level at once";
     EXPECT_EQ(state["state"], "Playing");
     EXPECT_EQ(state["buses_on_lot"], 0);
     EXPECT_EQ(state["passengers_left"], 0);
