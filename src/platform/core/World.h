@@ -59,8 +59,7 @@ struct WorldDef {
 
 class World {
 public:
-    World() : World(WorldDef{}) {}
-    explicit World(const WorldDef& def);
+    explicit World(const WorldDef& def = {});
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
