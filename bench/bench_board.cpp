@@ -18,6 +18,7 @@
 #include "headless/AutoPlayer.h"
 #include "app/ScratchDataDir.h"
 #include "passengers/PassengerSeams.h"
+#include "passengers/queue/NumberDisplayBoard.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "support/AllocationCounter.h"
@@ -75,7 +76,7 @@ const ScratchDataDir& BenchDataDir() {
 class Board {
 public:
     explicit Board(LevelListSo list) {
-        BenchDataDir();
+        BenchDataDir().Use(world);
         Engine::Log::SetConsoleEnabled(false);
         PassengerSeams::Current().playSound = [](std::string_view) {};
         auto config = std::make_shared<BoardConfig>();
@@ -124,6 +125,12 @@ public:
     AutoPlayer player;
 };
 
+// Notes that the last passenger sat down: that frame stores the win in the player's record.
+struct WinStore {
+    bool stored = false;
+    void OnCleared() { stored = true; }
+};
+
 // Frames of autoplay once warm; the level is laid out again on the same board when it ends.
 void PlayFrames(benchmark::State& state, LevelListSo list) {
     Board board(std::move(list));
@@ -134,7 +141,10 @@ void PlayFrames(benchmark::State& state, LevelListSo list) {
         if (!board.Ended()) state.SkipWithError("the built-in player did not finish the level");
         board.Replay();
     }
+    WinStore win;
+    NumberDisplayBoard::OnStickmanCleared.AddListener({&win, &WinStore::OnCleared});
     std::size_t playAllocations = 0;  // in frames of play
+    std::size_t winAllocations = 0;   // in the frame that stores a win (one record write)
     std::size_t endAllocations = 0;   // in the frames that end a level (its log lines)
     std::size_t frames = 0;
     std::size_t levels = 0;
@@ -146,13 +156,16 @@ void PlayFrames(benchmark::State& state, LevelListSo list) {
             ++levels;
             state.ResumeTiming();
         }
+        win.stored = false;
         const std::size_t made = board.CountedFrame();
-        (board.Ended() ? endAllocations : playAllocations) += made;
+        (win.stored ? winAllocations : board.Ended() ? endAllocations : playAllocations) += made;
         logic += board.LogicSeconds();
         ++frames;
     }
     state.counters["allocs_per_frame"] = static_cast<double>(playAllocations) / static_cast<double>(frames);
-    state.counters["allocs_at_level_end"] = static_cast<double>(endAllocations) / static_cast<double>(std::max<std::size_t>(levels, 1));
+    const double levelsPlayed = static_cast<double>(std::max<std::size_t>(levels, 1));
+    state.counters["allocs_at_win"] = static_cast<double>(winAllocations) / levelsPlayed;
+    state.counters["allocs_at_level_end"] = static_cast<double>(endAllocations) / levelsPlayed;
     state.counters["logic_ms_per_frame"] = logic * 1000.0 / static_cast<double>(frames);
 }
 

@@ -10,7 +10,7 @@
 #include "board/level/GameSetting.h"
 #include "board/level/LevelListSo.h"
 #include "board/level/tool/LevelTool.h"
-#include "platform/core/Settings.h"
+#include "platform/core/World.h"
 #include "../WholeNumberOption.h"
 
 int main(int argc, char** argv) {
@@ -57,7 +57,10 @@ int main(int argc, char** argv) {
         return LevelTool::ExitUsage;
     }
 
-    if (!settingsFile.empty()) Engine::Settings::UseFile(settingsFile);
+    // The deployment settings (pass phrase and cipher constants) come from the world of the run.
+    Engine::WorldDef def;
+    if (!settingsFile.empty()) def.settingsFile = settingsFile;
+    const Engine::World world(def);
     if (pass.empty()) pass = GameSetting::pass();
     if (pack.pass.empty()) pack.pass = GameSetting::pass();
     const LevelTool::Streams io{std::cin, std::cout, std::cerr};

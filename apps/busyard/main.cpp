@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
     if (checkLevels && captureFolder.empty()) return RunLevelCheck(world, check);
     if (checkLevels) {
         const ScratchDataDir scratch;  // walking the levels moves the level index: not the player's
+        scratch.Use(world);
         CheckLevelUtils* walk = StartLevelCheck(world, check, captureFolder);
         if (!walk) return 1;
         desktop.finished = [walk] { return walk->done; };

@@ -46,7 +46,7 @@ bool StartGame(Engine::World& world, const GameStartOptions& options, std::strin
         error = "the player's data in " + dataDir.string() + " could not be backed up, so it was not reset";
         return false;
     }
-    DataManager::Configure({.dataDir = dataDir});
+    DataManager::Configure(world, {.dataDir = dataDir});
     const int level = options.level.value_or(DataManager::Instance()->GameInfoPrefs().LevelReal());
     auto config = PrepareBoard({options.levelList, level});
     if (!config) {
@@ -54,10 +54,8 @@ bool StartGame(Engine::World& world, const GameStartOptions& options, std::strin
         return false;
     }
     Engine::Log::Info("Player level {}{}", level, options.level ? " (chosen on the command line)" : "");
-    // Removed first: a process may start more than one game (tests do).
-    Gameplay::OnShowWinPopup.RemoveListener(&NextLevelAfterWin);
+    // Class-wide events: the world removes these listeners when it is torn down (BoardContext).
     Gameplay::OnShowWinPopup.AddListener(&NextLevelAfterWin);
-    Gameplay::OnLoseSequence.RemoveListener(&ReplayAfterLoss);
     Gameplay::OnLoseSequence.AddListener(&ReplayAfterLoss);
     OpenBoard(world, *config, level);
     return true;

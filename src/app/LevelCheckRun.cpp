@@ -40,6 +40,7 @@ int ReportLevelCheck(const CheckLevelUtils& check) {
 
 int RunLevelCheck(Engine::World& world, const LevelCheckOptions& options) {
     const ScratchDataDir scratch;
+    scratch.Use(world);
     CheckLevelUtils* check = StartLevelCheck(world, options);
     if (!check) return 1;
     while (!check->done) world.Step(options.fixedDelta);

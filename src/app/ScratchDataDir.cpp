@@ -13,8 +13,9 @@ ScratchDataDir::ScratchDataDir() {
     std::error_code ignored;
     std::filesystem::remove_all(path, ignored);
     std::filesystem::create_directories(path, ignored);
-    DataManager::Configure({.dataDir = path});
 }
+
+void ScratchDataDir::Use(Engine::World& world) const { DataManager::Configure(world, {.dataDir = path}); }
 
 ScratchDataDir::~ScratchDataDir() {
     std::error_code ignored;

@@ -90,7 +90,7 @@ nlohmann::ordered_json BoardStateJson(const Engine::World& world) {
     state["frame"] = world.time.frameCount;
     const Gameplay* gameplay = Gameplay::Instance();
     state["scene"] = gameplay ? gameplay->node()->GetScene()->Name() : "";
-    state["level"] = Gameplay::LevelNumber();
+    state["level"] = gameplay ? gameplay->playingLevel : Gameplay::LevelNumber();
     state["state"] = gameplay ? StateName(gameplay->State()) : nullptr;
     state["result"] = ResultName(gameplay ? gameplay->result : BoardResult::Playing);
     state["buses_on_lot"] = gameplay ? static_cast<int>(gameplay->lstCar.size()) : 0;

@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "board/level/LevelListSo.h"
-#include "board/level/SaveLoadUtility.h"
 #include "app/HeadlessGame.h"
 #include "headless/ScriptReader.h"
 #include "headless/StateDump.h"
@@ -84,13 +82,7 @@ protected:
         return options;
     }
     nlohmann::json Dump() { return nlohmann::json::parse(std::ifstream(dir / "state.json")); }
-    // A one-level list: a bus of colour 0 at the centre facing up and the four passengers it takes.
-    std::filesystem::path OneBusList() {
-        LevelListSo list;
-        list.WapperList.push_back({*SaveLoadUtility::EncodeLevel(MakeLevel({BusEntry(0, 0, 0, 0)}, {0, 0, 0, 0}), false)});
-        EXPECT_TRUE(list.Save(dir / "list.json"));
-        return dir / "list.json";
-    }
+    std::filesystem::path OneBusList() { return WriteOneBusList(dir / "list.json"); }
 };
 
 TEST_F(BoardHeadlessRun, AScriptedBusTapWinsAndTheDumpTellsIt) {
@@ -104,6 +96,7 @@ TEST_F(BoardHeadlessRun, AScriptedBusTapWinsAndTheDumpTellsIt) {
     EXPECT_EQ(state["result"], "won");
     EXPECT_EQ(state["scene"], "GamePlay");
     EXPECT_EQ(state["level"], 1);
+    EXPECT_EQ(state["player"]["level"], 2) << "the win stored the next level at once";
     EXPECT_EQ(state["state"], "Playing");
     EXPECT_EQ(state["buses_on_lot"], 0);
     EXPECT_EQ(state["passengers_left"], 0);

@@ -12,6 +12,7 @@
 #include "framework/utils/Helper.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/World.h"
 
 namespace {
 
@@ -80,8 +81,8 @@ TEST(HelperTest, GetSecondFromTimeSpanDropsFractionsAndClamps) {
 }
 
 TEST(HelperTest, ShuffleDrawsNothingForZeroOrOneElementAndCountMinusOneOtherwise) {
-    auto& rng = Engine::Random::Shared();
-    rng.Seed(42);
+    Engine::World world({.seed = 42});
+    const auto& rng = world.random;
     std::vector<int> empty;
     std::vector<int> one {7};
     Helper::Shuffle(empty);
@@ -103,14 +104,14 @@ TEST(HelperTest, ShuffleFollowsTheDrawsFromTheEnd) {
     std::vector<int> expected {10, 20, 30, 40, 50};
     for (int n = 5; n >= 2; --n) std::swap(expected[n - 1], expected[replay.Range(0, n)]);
 
-    Engine::Random::Shared().Seed(7);
+    Engine::World world({.seed = 7});
     std::vector<int> list {10, 20, 30, 40, 50};
     Helper::Shuffle(list);
     EXPECT_EQ(list, expected);
 }
 
 TEST(HelperTest, ShuffleEveryPermutationOfThreeIsReached) {
-    Engine::Random::Shared().Seed(1);
+    Engine::World world({.seed = 1});
     std::vector<std::vector<char>> seen;
     for (int i = 0; i < 600; ++i) {
         std::vector<char> v {'a', 'b', 'c'};
@@ -142,7 +143,7 @@ TEST(HelperTest, WaitOfNaNIsOneSharedZeroWait) {
 }
 
 TEST(HelperTest, GetRandomPosLiesInTheRingInEveryDirection) {
-    Engine::Random::Shared().Seed(3);
+    Engine::World world({.seed = 3});
     int quadrants[4] = {};
     for (int i = 0; i < 400; ++i) {
         const glm::vec2 p = Helper::GetRandomPos(2.0f, 3.0f);

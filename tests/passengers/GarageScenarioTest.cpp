@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "board/car/Car.h"
-#include "board/car/CarManager.h"
 #include "board/gameplay/Gameplay.h"
 #include "board/level/BusType.h"
 #include "board/level/Layers.h"
+#include "board/scene/BoardContext.h"
 #include "headless/BoardTaps.h"
 #include "passengers/garage/Gara.h"
-#include "platform/render/MeshRenderer.h"
 #include "passengers/queue/StickmanQueue.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Node.h"
 #include "support/BoardHarness.h"
 
@@ -121,7 +121,7 @@ TEST_F(GarageScenarioTest, OutsideTheTutorialLevelQueuedBusesStayHiddenInAnOpaqu
     EXPECT_FALSE(gara.transparentBody->node()->ActiveSelf());
     EXPECT_TRUE(gara.opaqueBody->node()->ActiveSelf());
     EXPECT_EQ(gara.insideCar->model->localScale, glm::vec3(0.0f));
-    EXPECT_EQ(gara.render->color, CarManager::Shared().GetGaraMaterials(1)) << "the colour of the next bus";
+    EXPECT_EQ(gara.render->color, BoardContext::Current().carManager.GetGaraMaterials(1)) << "the colour of the next bus";
 }
 
 // A bus across the garage's exit, beyond a 4-seater's spot but within a 10-seater's.

@@ -1,11 +1,12 @@
 // DataManager in a running world: loads at creation, saves at the end of a frame that changed a record,
 // and on pause, resume and quit.
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/World.h"
-#include "platform/storage/DataDirectory.h"
 #include "platform/storage/StorageTestFolder.h"
 #include "playerdata/data/DataManager.h"
 
@@ -18,10 +19,13 @@ protected:
     DataManagerTest() {
         machine.wallMicros = 1'774'951'200'000'000;
         machine.bootMicros = 1'000'000;
-        DataManager::Configure(PlayerDataOptions{folder.path, &machine, false, 2, 2});
     }
-    // Back to the unconfigured choice, so no later instance reads this fixture's dead time source.
-    ~DataManagerTest() override { DataManager::Configure(PlayerDataOptions{Engine::DefaultDataDirectory()}); }
+    // A world whose player data lives in this fixture's folder and runs on its clock.
+    std::unique_ptr<Engine::World> OpenWorld() {
+        auto world = std::make_unique<Engine::World>();
+        DataManager::Configure(*world, PlayerDataOptions{folder.path, &machine, false, 2, 2});
+        return world;
+    }
 
     int StoredCoins() {
         const std::string text = Engine::PrefStore(folder / "prefs.db").GetString("dataKey");
@@ -33,26 +37,26 @@ protected:
 };
 
 TEST_F(DataManagerTest, AChangedRecordIsStoredAtTheEndOfItsFrame) {
-    Engine::World world;
+    auto world = OpenWorld();
     DataManager* data = DataManager::Instance();
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->BusPassPrefs().lstBusPassDataPrefs_Free.size(), 2u);  // loaded at creation
     int saves = 0;
     data->Store().OnSave = [&] { ++saves; };
-    world.Step(Frame);
+    world->Step(Frame);
     EXPECT_EQ(saves, 1);  // first run: the defaults are stored
 
     data->GameCurrencyPrefs().AddCoin(40);
     EXPECT_EQ(StoredCoins(), 0);
-    world.Step(Frame);
+    world->Step(Frame);
     EXPECT_EQ(StoredCoins(), 40);
-    world.Step(Frame);
-    world.Step(Frame);
+    world->Step(Frame);
+    world->Step(Frame);
     EXPECT_EQ(saves, 2);
 }
 
 TEST_F(DataManagerTest, PauseResumeAndQuitEachSave) {
-    Engine::World world;
+    auto world = OpenWorld();
     DataManager* data = DataManager::Instance();
     int saves = 0;
     data->Store().OnSave = [&] { ++saves; };
@@ -66,11 +70,11 @@ TEST_F(DataManagerTest, PauseResumeAndQuitEachSave) {
 
 TEST_F(DataManagerTest, TheNextRunFindsTheRecords) {
     {
-        Engine::World world;
+        auto world = OpenWorld();
         DataManager::Instance()->GameInfoPrefs().level = 6;
-        world.Step(Frame);
+        world->Step(Frame);
     }
-    Engine::World world;
+    auto world = OpenWorld();
     EXPECT_EQ(DataManager::Instance()->GameInfoPrefs().LevelReal(), 7);
 }
 

@@ -8,6 +8,7 @@
 #include "board/car/Car.h"
 #include "board/gameplay/BusBayRelation.h"
 #include "board/gameplay/Gameplay.h"
+#include "board/level/LevelListSo.h"
 #include "board/level/SaveLoadUtility.h"
 #include "board/scene/BoardBoot.h"
 #include "headless/BoardTaps.h"
@@ -33,6 +34,15 @@ Level MakeLevel(std::vector<CarSaveData> entries, std::vector<int> passengers) {
     level.pc = std::move(passengers);
     level.groups = {"Group Test"};
     return level;
+}
+
+std::filesystem::path WriteOneBusList(const std::filesystem::path& file) {
+    LevelListSo list;
+    auto text = SaveLoadUtility::EncodeLevel(MakeLevel({BusEntry(0, 0, 0, 0)}, {0, 0, 0, 0}), false);
+    EXPECT_TRUE(text) << text.error;
+    list.WapperList.push_back({*text});
+    EXPECT_TRUE(list.Save(file));
+    return file;
 }
 
 void BoardHarness::Boot(const Level& level, int levelNumber) {

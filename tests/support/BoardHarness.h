@@ -2,6 +2,7 @@
 // taps buses through the camera and the input path, and steps frames.
 #pragma once
 
+#include <filesystem>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -20,6 +21,9 @@ class StickmanQueue;
 CarSaveData BusEntry(int busType, int color, float x, float z, float yawDegrees = 0.0f);
 CarSaveData GarageEntry(std::vector<int> types, std::vector<int> colors, float x, float z, float yawDegrees = 0.0f);
 Level MakeLevel(std::vector<CarSaveData> entries, std::vector<int> passengers);
+// Writes a plain level list of one level to `file` (every level number plays it): a bus of colour 0
+// at the centre facing up and the four passengers it takes. Returns `file`.
+std::filesystem::path WriteOneBusList(const std::filesystem::path& file);
 
 class BoardHarness : public WorldFixture {
 protected:

@@ -10,6 +10,8 @@
 
 class WorldFixture : public ::testing::Test {
 protected:
+    WorldFixture() { dataDir.Use(world); }
+
     static constexpr float kDelta = 1.0f / 60.0f;
 
     // Runs `frames` frames.

@@ -7,15 +7,15 @@
 
 #include "board/gameplay/BusBayRelation.h"
 #include "board/gameplay/Gameplay.h"
-#include "board/level/GameSetting.h"
 #include "board/level/Layers.h"
 #include "board/routing/PathHelper.h"
+#include "board/scene/BoardContext.h"
 #include "passengers/queue/Stickman.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Node.h"
 
-float Car::MaxSpeed() { return GameSetting::Shared().carMovingSpeed; }
-float Car::accelrate() { return GameSetting::Shared().carMovingAccelRate; }
+float Car::MaxSpeed() { return BoardContext::Current().setting.carMovingSpeed; }
+float Car::accelrate() { return BoardContext::Current().setting.carMovingAccelRate; }
 
 void Car::Awake() {
     stickmans.reserve(10);

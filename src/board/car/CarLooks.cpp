@@ -1,9 +1,9 @@
 // How a bus looks: its colour, its layers, the stripped-down model and the tutorial highlight.
 #include "board/car/Car.h"
 
-#include "board/car/CarManager.h"
 #include "board/level/GameSetting.h"
 #include "board/level/Layers.h"
+#include "board/scene/BoardContext.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Node.h"
 #include "platform/tween/Tween.h"
@@ -13,7 +13,7 @@ constexpr float GrowSeconds = 0.2f;
 }
 
 void Car::SetColorIndex(int color) {
-    const glm::vec4 look = CarManager::Shared().GetCarColor(color);
+    const glm::vec4 look = BoardContext::Current().carManager.GetCarColor(color);
     for (Engine::MeshRenderer* renderer : carRenders) renderer->color = look;
     colorIndex = color;
 }
@@ -33,7 +33,7 @@ void Car::ActiveForTutorial(bool active) {
     SetLayerRecursive(model, active ? Layers::BoosterVfx : Layers::Default);
     if (!active) return;
     // The authored curve is the model's scale factor over the highlight.
-    const GameSetting& setting = GameSetting::Shared();
+    const GameSetting& setting = BoardContext::Current().setting;
     if (setting.tutorialCurve.Empty()) return;
     Engine::Node* look = model;
     const glm::vec3 base = model->localScale;

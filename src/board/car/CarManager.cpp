@@ -47,13 +47,11 @@ glm::vec4 ColorTheme::GetCarMaterial(int color) const { return At(carMaterials, 
 glm::vec4 ColorTheme::GetGaraMaterial(int color) const { return At(GaraMaterials, color); }
 glm::vec4 ColorTheme::GetStickmanMaterial(int color) const { return At(stickmanMaterials, color); }
 
-CarManager& CarManager::Shared() {
-    static CarManager manager{{MakeTheme(Palette), MakeTheme(Pastel)}, 0};
-    return manager;
-}
+CarManager CarManager::WithBuiltInThemes() { return CarManager{{MakeTheme(Palette), MakeTheme(Pastel)}, 0}; }
 
 const ColorTheme& CarManager::Theme() const {
-    if (Gameplay::levelIndex() == 0) return themes.front();
+    const Gameplay* board = Gameplay::Instance();
+    if ((board ? board->playingLevel : Gameplay::LevelNumber()) == 1) return themes.front();
     return themes[static_cast<size_t>(std::clamp(themeIndex, 0, static_cast<int>(themes.size()) - 1))];
 }
 

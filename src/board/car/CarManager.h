@@ -23,10 +23,11 @@ public:
     std::vector<ColorTheme> themes;
     int themeIndex = 0;
 
-    // The shared configuration, with the built-in themes.
-    static CarManager& Shared();
+    // The built-in themes, the first one active. Each board world keeps its own (BoardContext).
+    static CarManager WithBuiltInThemes();
 
-    // On level 1 (stored index 0) always the first theme; otherwise themeIndex clamped to the themes.
+    // On level 1 (the board's, else the stored index 0) always the first theme; otherwise themeIndex
+    // clamped to the themes.
     const ColorTheme& Theme() const;
     glm::vec4 GetCarColor(int color) const { return Theme().GetCarMaterial(color); }
     glm::vec4 GetStickmanColor(int color) const { return Theme().GetStickmanMaterial(color); }

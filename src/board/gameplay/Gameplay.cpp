@@ -35,13 +35,13 @@ void Gameplay::SetLevelIndex(int index) {
 }
 
 void Gameplay::OnNextButton(bool backToMainMenu) {
-    SetLevelIndex(SaturatingAdd(levelIndex(), 1));
+    SetLevelIndex(playingLevel);
     if (backToMainMenu) Engine::Log::Info("The main menu is not built yet: the next board opens instead");
     Replay();
 }
 
 void Gameplay::OnPreLevelButton() {
-    const int previous = levelIndex() - 1;
+    const int previous = playingLevel - 2;
     SetLevelIndex(previous >= 0 ? previous : static_cast<int>(levelListSo.WapperList.size()) - 1);
     Replay();
 }
@@ -70,13 +70,14 @@ void Gameplay::OnDisable() {
 
 void Gameplay::Start() {
     HaveLevelInScene = false;
+    playingLevel = LevelNumber();
     if (ChooseLevel()) LoadLevel(*currentLevel);
     countRevival = 0;
     timePlayGame = Engine::Time::unscaledTime();
 }
 
 bool Gameplay::ChooseLevel() {
-    const int entry = levelListSo.IndexOfLevel(LevelNumber());
+    const int entry = levelListSo.IndexOfLevel(playingLevel);
     if (entry < 0) {
         Engine::Log::Error("The level list is empty: no level to play");
         return false;
@@ -84,7 +85,7 @@ bool Gameplay::ChooseLevel() {
     levelWapper = &levelListSo.WapperList[static_cast<size_t>(entry)];
     currentLevel = levelWapper->GetLevel(levelListSo.useQT);
     if (!currentLevel) {
-        Engine::Log::Error("Level {} (list entry {}) does not decode: the board stays empty", LevelNumber(), entry + 1);
+        Engine::Log::Error("Level {} (list entry {}) does not decode: the board stays empty", playingLevel, entry + 1);
         return false;
     }
     return true;
@@ -165,21 +166,25 @@ void Gameplay::CheckFail() {
     LoseSequence();
 }
 
-void Gameplay::OnStickmanCleared() { StartCoroutine(WinSequence()); }
+void Gameplay::OnStickmanCleared() {
+    // Stored before the pause: a player who quits while the win shows still finds the next level.
+    SetLevelIndex(playingLevel);
+    StartCoroutine(WinSequence());
+}
 
 Engine::Task Gameplay::WinSequence() {
     co_await Engine::Until([this] { return pathHelper->exitCars.empty(); });
     co_await Engine::Seconds(1.0f);
     result = BoardResult::Won;
     inputBlocked = true;  // the win dialog covers the board from here on
-    Engine::Log::Info("Level {} won: the win dialog opens", LevelNumber());
-    OnShowWinPopup.Dispatch(LevelNumber());
+    Engine::Log::Info("Level {} won: the win dialog opens", playingLevel);
+    OnShowWinPopup.Dispatch(playingLevel);
 }
 
 void Gameplay::LoseSequence() {
     result = BoardResult::Lost;
     inputBlocked = true;  // the input-blocking overlay of the lose sequence
-    Engine::Log::Info("Level {} lost: the lose sequence starts ({}% of the passengers left)", LevelNumber(),
+    Engine::Log::Info("Level {} lost: the lose sequence starts ({}% of the passengers left)", playingLevel,
                       board ? board->GetPercent() : 100);
-    OnLoseSequence.Dispatch(LevelNumber());
+    OnLoseSequence.Dispatch(playingLevel);
 }

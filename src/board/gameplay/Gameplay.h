@@ -46,6 +46,7 @@ public:
     GameState gameState = GameState::Playing;
     LevelListSo levelListSo;
     std::optional<Level> currentLevel;
+    int playingLevel = 1;  // the level number this board plays: the stored one when it started
     const LevelWapper* levelWapper = nullptr;  // the list entry being played
     double timePlayGame = 0.0;
     int countTimesUsed_Shuffle = 0;
@@ -59,11 +60,12 @@ public:
     // The stored level index (0-based) of the player's progress; setting it stores the record at once.
     static int levelIndex();
     static void SetLevelIndex(int index);
-    // The won level's next action: the level index grows by one and is stored, then the next board is
-    // loaded (the main menu, once it exists, when `backToMainMenu`).
+    // The won level's next action: the level after this board's is stored (a win stored it already, so
+    // pressing it again or after a replay never skips a level), then that board is loaded (the main
+    // menu, once it exists, when `backToMainMenu`).
     void OnNextButton(bool backToMainMenu);
-    // The developer overlay's previous level: the level index goes back by one (from the first level to
-    // the last of the list), is stored, and that board is loaded.
+    // The developer overlay's previous level: the level before this board's (from the first level, the
+    // last of the list) is stored, and that board is loaded.
     void OnPreLevelButton();
     // The replay transition: pools reset, tweens stopped, the board scene loaded again.
     void Replay();
@@ -98,6 +100,7 @@ protected:
 
 private:
     void OnCarEnterArea(Car* car, PlaceArea* bay);
+    // The last passenger sat down: the win is decided, and its advance stored at once.
     void OnStickmanCleared();
     void ReadTap();
     bool ChooseLevel();

@@ -39,7 +39,4 @@ GameSetting GameSetting::Load(const std::filesystem::path& file) {
     return std::move(*setting);
 }
 
-const GameSetting& GameSetting::Shared() {
-    static const GameSetting shared = Load(Engine::Assets::Path("GameSetting.json"));
-    return shared;
-}
+GameSetting GameSetting::LoadShipped() { return Load(Engine::Assets::Path("GameSetting.json")); }

@@ -56,6 +56,6 @@ public:
     // The record in `file`; every field missing from it keeps its default. A missing or malformed file,
     // or a field of the wrong type, gives an error line and the defaults.
     static GameSetting Load(const std::filesystem::path& file);
-    // The shared record, loaded from Assets::Path("GameSetting.json") on first use.
-    static const GameSetting& Shared();
+    // The shipped record, Assets::Path("GameSetting.json"); a board reads its own copy (BoardContext).
+    static GameSetting LoadShipped();
 };

@@ -10,6 +10,7 @@
 #include "board/routing/Facing.h"
 #include "board/routing/LevelGraphPoint.h"
 #include "board/routing/TurnHelper.h"
+#include "board/scene/BoardContext.h"
 #include "passengers/bays/PlaceArea.h"
 #include "platform/core/Time.h"
 #include "platform/core/VectorMath.h"
@@ -72,7 +73,7 @@ void PathHelper::MovingCarToPlaceArea(Car* car, PlaceArea* bay, const Engine::Ra
 }
 
 Engine::Task PathHelper::BayDrive(Car* car, CachedPath* path, Completion completion) {
-    const GameSetting& setting = GameSetting::Shared();
+    const GameSetting& setting = BoardContext::Current().setting;
     Engine::Node& bus = *car->node();
     const float turnRate = setting.carMovingTurnSpeed;
     const float topSpeed = setting.carMovingSpeed;
@@ -112,7 +113,7 @@ void PathHelper::PlaceAreaExitCar(PlaceArea* bay, Car* car) {
 
 Engine::Task PathHelper::ExitDrive(Car* car, CachedPath* path) {
     co_await Engine::Until([this, car] { return !IsExitQueued(car); });
-    const GameSetting& setting = GameSetting::Shared();
+    const GameSetting& setting = BoardContext::Current().setting;
     Engine::Node& bus = *car->node();
     const glm::vec3 x(1.0f, 0.0f, 0.0f);
     const glm::quat alongX = Facing::Of(x);
@@ -160,7 +161,7 @@ void PathHelper::StickmanMovingTocar(Engine::Node* stickman, glm::vec3 finalPosi
 }
 
 Engine::Task PathHelper::Walk(Engine::Node* stickman, glm::vec3 finalPosition, Completion completion, CachedPath* path) {
-    const float topSpeed = GameSetting::Shared().personMovingSpeed;
+    const float topSpeed = BoardContext::Current().setting.personMovingSpeed;
     float speed = topSpeed;
     for (int i = 0; i <= path->MaxPointNumber; ++i) {
         const glm::vec3 goal = i < path->MaxPointNumber ? path->points[static_cast<size_t>(i)] : finalPosition;

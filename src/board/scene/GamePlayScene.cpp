@@ -12,6 +12,7 @@
 #include "board/routing/LevelGraphPoint.h"
 #include "board/routing/PathHelper.h"
 #include "board/scene/BoardCameraFit.h"
+#include "board/scene/BoardContext.h"
 #include "board/scene/BoardGeometry.h"
 #include "board/scene/BusPrefab.h"
 #include "board/scene/EffectPrefabs.h"
@@ -149,5 +150,6 @@ void BuildBoard(Engine::Scene& scene, const BoardConfig& config) {
 }  // namespace
 
 void RegisterGamePlayScene(Engine::World& world, std::shared_ptr<const BoardConfig> config) {
+    BoardContext::Of(world);
     world.scenes.Register(GamePlaySceneName, [config](Engine::Scene& scene) { BuildBoard(scene, *config); });
 }

@@ -15,7 +15,8 @@ struct BoardConfig {
     LevelListSo levelList;
 };
 
-// Registers "GamePlay" with the world's scenes; each load builds a fresh board from `config`.
+// Registers "GamePlay" with the world's scenes; each load builds a fresh board from `config`. The world
+// gets its BoardContext here if it has none yet.
 void RegisterGamePlayScene(Engine::World& world, std::shared_ptr<const BoardConfig> config);
 
 inline constexpr const char* GamePlaySceneName = "GamePlay";

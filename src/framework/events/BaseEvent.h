@@ -24,6 +24,8 @@ public:
         if (last != _callback.rend()) _callback.erase(std::next(last).base());
     }
 
+    void RemoveAllListeners() override { _callback.clear(); }
+
     // Calls the listeners registered when the dispatch begins, in order. Changes made by a listener take
     // effect from the next dispatch. A listener's exception ends the dispatch and reaches the caller.
     void Dispatch(Detail::Param<Args>... args) {

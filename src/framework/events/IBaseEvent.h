@@ -9,6 +9,9 @@ public:
     IBaseEvent(const IBaseEvent&) = delete;
     IBaseEvent& operator=(const IBaseEvent&) = delete;
     virtual ~IBaseEvent() = default;
+
+    // Drops every listener; a world's teardown does this so no listener outlives its world.
+    virtual void RemoveAllListeners() = 0;
 };
 
 }  // namespace Corvan::Framework

@@ -8,4 +8,8 @@ Server::EventHubTable& Server::eventHubs() {
     return *table;
 }
 
+void Server::RemoveAllListeners() {
+    for (auto& [type, event] : eventHubs()) event->RemoveAllListeners();
+}
+
 }  // namespace Corvan::Framework

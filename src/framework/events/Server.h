@@ -30,6 +30,9 @@ public:
         return eventHubs().contains(std::type_index(typeid(T)));
     }
 
+    // Drops the listeners of every event instance; the instances stay.
+    static void RemoveAllListeners();
+
     // Every event instance by class. Never destroyed, so listeners that detach during program exit still
     // find their event.
     static EventHubTable& eventHubs();

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "board/car/Car.h"
-#include "board/car/CarManager.h"
 #include "board/gameplay/Gameplay.h"
 #include "board/level/Layers.h"
 #include "board/pool/PoolManager.h"
+#include "board/scene/BoardContext.h"
 #include "passengers/garage/GarageChecker.h"
 #include "passengers/queue/StickmanQueue.h"
 #include "platform/core/Log.h"
@@ -99,7 +99,7 @@ void Gara::TakeNextCarOut() {
     insideCar = carQueue.front();
     carQueue.pop_front();
     if (isTutorial && insideCar->model) Engine::Tween::Scale(insideCar->model, 1.0f, 0.2f);
-    if (render) render->color = CarManager::Shared().GetGaraMaterials(insideCar->colorIndex);
+    if (render) render->color = BoardContext::Current().carManager.GetGaraMaterials(insideCar->colorIndex);
 }
 
 void Gara::UpdateCounter() {

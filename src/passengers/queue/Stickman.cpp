@@ -1,8 +1,8 @@
 #include "passengers/queue/Stickman.h"
 
-#include "board/car/CarManager.h"
 #include "board/level/Layers.h"
 #include "board/routing/TurnHelper.h"
+#include "board/scene/BoardContext.h"
 #include "passengers/PassengerSeams.h"
 #include "passengers/queue/StickmanAnimation.h"
 #include "platform/core/Log.h"
@@ -37,7 +37,7 @@ void Stickman::OnEnable() {
 }
 
 void Stickman::SetColor(int color) {
-    if (render) render->color = CarManager::Shared().GetStickmanColor(color);
+    if (render) render->color = BoardContext::Current().carManager.GetStickmanColor(color);
     colorIndex = color;
 }
 

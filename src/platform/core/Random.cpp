@@ -1,5 +1,7 @@
 #include "platform/core/Random.h"
 
+#include "platform/core/World.h"
+
 namespace Engine {
 namespace {
 
@@ -51,10 +53,7 @@ float RandomGenerator::Range(float minInclusive, float maxInclusive) {
 }
 
 namespace Random {
-RandomGenerator& Shared() {
-    static RandomGenerator generator;
-    return generator;
-}
+RandomGenerator& Shared() { return World::Current().random; }
 }  // namespace Random
 
 }  // namespace Engine

@@ -1,4 +1,5 @@
-// The one shared random generator: seeded per run so a headless run repeats frame for frame.
+// The game's random generator: one per world, seeded by it, so a headless run repeats frame for frame and
+// two worlds never draw from each other's sequence.
 #pragma once
 
 #include <cstdint>
@@ -26,10 +27,9 @@ private:
     std::uint64_t draws = 0;
 };
 
-// The game's shared generator (one per process; the frame loop seeds it at start-up).
+// The current world's generator (World::random); there must be a world.
 namespace Random {
 RandomGenerator& Shared();
-inline void InitState(std::uint64_t seed) { Shared().Seed(seed); }
 inline int Range(int minInclusive, int maxExclusive) { return Shared().Range(minInclusive, maxExclusive); }
 inline float Range(float minInclusive, float maxInclusive) { return Shared().Range(minInclusive, maxInclusive); }
 inline float Value() { return Shared().Value(); }

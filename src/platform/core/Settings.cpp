@@ -5,15 +5,11 @@
 
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/text/Json.h"
 
 namespace Engine {
 namespace {
-
-std::optional<Settings>& CurrentSlot() {
-    static std::optional<Settings> current;
-    return current;
-}
 
 // The value at `keyPath` converted by `convert`, which answers nothing for a value of another type.
 template <class T, class Convert>
@@ -47,12 +43,10 @@ Settings Settings::Load(const std::filesystem::path& file) {
 }
 
 const Settings& Settings::Current() {
-    std::optional<Settings>& current = CurrentSlot();
-    if (!current) current = Load(Assets::Path("settings.json"));
-    return *current;
+    if (World::HasCurrent()) return World::Current().settings;
+    static const Settings shipped = Load(Assets::Path("settings.json"));
+    return shipped;
 }
-
-void Settings::UseFile(const std::filesystem::path& file) { CurrentSlot() = Load(file); }
 
 const Json::Value* Settings::Find(std::string_view keyPath) const {
     const Json::Value* node = root.get();

@@ -20,10 +20,9 @@ public:
     // every getter then answers its fallback.
     static Settings Load(const std::filesystem::path& file);
 
-    // The process-wide settings: Assets::Path("settings.json"), read on first use, unless UseFile came first.
+    // The settings in effect: the current world's (World::settings). With no world, as in the level
+    // tools' plain commands, the shipped file's, read once and never changed.
     static const Settings& Current();
-    // Makes `file` the process-wide settings (the --settings option of the programs).
-    static void UseFile(const std::filesystem::path& file);
 
     bool Has(std::string_view keyPath) const;
     // A missing key answers the fallback quietly; a value of another type answers it with a warning line.

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/core/Assets.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/render/Renderer.h"
 
 namespace Engine {
@@ -19,9 +19,11 @@ double FrameProfile::Total() const {
     return sum;
 }
 
-World::World(const WorldDef& def) : previous(currentWorld) {
+World::World(const WorldDef& def)
+    : random(def.seed),
+      settings(Settings::Load(def.settingsFile.value_or(Assets::Path("settings.json")))),
+      previous(currentWorld) {
     currentWorld = this;
-    Random::InitState(def.seed);
     scenes.active = std::make_unique<Scene>(def.firstSceneName, *this);
 }
 
@@ -32,6 +34,8 @@ World::~World() {
     spawnPools.Clear();
     coroutines.Clear();
     tweens.Clear();
+    for (auto& hook : teardownHooks) hook();
+    services.Clear();
     currentWorld = previous;
 }
 

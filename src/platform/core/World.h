@@ -17,10 +17,15 @@
 #include <array>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "platform/core/Random.h"
+#include "platform/core/Settings.h"
 #include "platform/core/Time.h"
+#include "platform/core/WorldServices.h"
 #include "platform/coroutine/CoroutineScheduler.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -46,8 +51,10 @@ struct FrameProfile {
 };
 
 struct WorldDef {
-    unsigned long long seed = 0x5eed;     // seeds the shared random generator
+    unsigned long long seed = 0x5eed;     // seeds the world's random generator
     const char* firstSceneName = "Boot";  // the scene that exists before any load
+    // The deployment settings of this world; Assets::Path("settings.json") when unset.
+    std::optional<std::filesystem::path> settingsFile{};
 };
 
 class World {
@@ -75,6 +82,11 @@ public:
 
     int RunningBehaviourCount() const { return static_cast<int>(running.size()) - runningTombstones; }
 
+    // Runs `hook` when this world is destroyed, after its scenes, pools, coroutines and tweens are gone
+    // and before its services go. Layers above the engine clear what they keep outside the world here
+    // (class-wide event listeners), so nothing of one world reaches the next.
+    void AtTeardown(std::function<void()> hook) { teardownHooks.push_back(std::move(hook)); }
+
     TimeState time;
     InputState input;
     ScreenSize screen;
@@ -87,6 +99,9 @@ public:
     // PNG files to write from the frame just rendered (ScreenCapture); the window back end empties it.
     std::vector<std::filesystem::path> screenshotRequests;
     FrameProfile profile;
+    RandomGenerator random;     // seeded from WorldDef::seed; Engine::Random draws from the current world's
+    Settings settings;          // read-only deployment settings
+    WorldServices services;     // per-world values of the layers above
 
 private:
     friend class Node;
@@ -108,6 +123,7 @@ private:
     std::vector<Handle<Behaviour>> pendingStarts;
     std::vector<Handle<Node>> destroyNodes;
     std::vector<Handle<Behaviour>> destroyBehaviours;
+    std::vector<std::function<void()>> teardownHooks;
     World* previous = nullptr;
 };
 

@@ -18,6 +18,7 @@ struct FreeBlock {
 
 struct FramePool {
     FreeBlock* heads[kClasses] = {};
+    std::size_t heapFrames = 0;
     ~FramePool() {
         for (FreeBlock*& head : heads)
             while (head) ::operator delete(std::exchange(head, head->next));
@@ -39,11 +40,13 @@ constexpr bool kRecycle = true;
 
 void* AllocateFrame(std::size_t size) {
     const std::size_t cls = (size + kGranule - 1) / kGranule;
-    if (!kRecycle || cls >= kClasses) return ::operator new(size);
-    FreeBlock*& head = Pool().heads[cls];
-    if (head) return std::exchange(head, head->next);
-    return ::operator new(cls * kGranule);
+    FramePool& pool = Pool();
+    if (kRecycle && cls < kClasses && pool.heads[cls]) return std::exchange(pool.heads[cls], pool.heads[cls]->next);
+    ++pool.heapFrames;
+    return ::operator new(kRecycle && cls < kClasses ? cls * kGranule : size);
 }
+
+std::size_t HeapFrames() { return Pool().heapFrames; }
 
 void ReleaseFrame(void* frame, std::size_t size) {
     const std::size_t cls = (size + kGranule - 1) / kGranule;

@@ -38,6 +38,9 @@ void Suspend(std::coroutine_handle<> leaf, const WaitCondition& wait);
 // Coroutine frames come from recycled blocks, so starting a sequence does not reach the heap once warm.
 void* AllocateFrame(std::size_t size);
 void ReleaseFrame(void* frame, std::size_t size);
+// Frames taken from the heap so far: new blocks, and under the sanitizers every frame (they are not
+// recycled there, so a use after the end is caught). Lets a test tell them from other allocations.
+std::size_t HeapFrames();
 }  // namespace Coroutines
 
 class [[nodiscard]] Task {

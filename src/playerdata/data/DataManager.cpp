@@ -1,21 +1,18 @@
 // The player-data component and its save moments.
 #include "playerdata/data/DataManager.h"
 
+#include "platform/core/World.h"
 #include "platform/storage/DataDirectory.h"
 
-namespace {
-PlayerDataOptions& NextOptions() {
-    static PlayerDataOptions options{Engine::DefaultDataDirectory()};
-    return options;
+void DataManager::Configure(Engine::World& world, const PlayerDataOptions& options) {
+    world.services.Emplace<PlayerDataOptions>(options);
 }
-}  // namespace
-
-void DataManager::Configure(const PlayerDataOptions& options) { NextOptions() = options; }
 
 void DataManager::Awake() {
     SingletonDontDestroy<DataManager>::Awake();
     if (!IsInstance()) return;
-    store = std::make_unique<PlayerDataStore>(NextOptions());
+    const PlayerDataOptions* options = Engine::World::Current().services.Find<PlayerDataOptions>();
+    store = std::make_unique<PlayerDataStore>(options ? *options : PlayerDataOptions{Engine::DefaultDataDirectory()});
     LoadData();
 }
 

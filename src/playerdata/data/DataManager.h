@@ -8,12 +8,16 @@
 #include "platform/coroutine/Task.h"
 #include "playerdata/data/PlayerDataStore.h"
 
+namespace Engine {
+class World;
+}
+
 class DataManager : public Corvan::Framework::SingletonDontDestroy<DataManager> {
 public:
-    // Where and how the next DataManager opens its stores (data directory, clock, test-time mode,
-    // season-pass track sizes). Set it before the first Instance(); without it the XDG data directory
-    // and the machine's clocks are used.
-    static void Configure(const PlayerDataOptions& options);
+    // Where and how the DataManager of `world` opens its stores (data directory, clock, test-time mode,
+    // season-pass track sizes). Set it before the world's first Instance(); without it the XDG data
+    // directory and the machine's clocks are used. The options are the world's: they go with it.
+    static void Configure(Engine::World& world, const PlayerDataOptions& options);
 
     // Loads both stores and runs the load steps; done once at creation.
     void LoadData();

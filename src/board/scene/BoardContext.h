@@ -1,0 +1,22 @@
+// What the pieces of one board world share: the tuning record and the colour themes with the active one.
+// The world owns it (one per world, in its services), so a theme picked or a tuning loaded in one world
+// never shows in another. Board behaviours reach it through the current world.
+#pragma once
+
+#include "board/car/CarManager.h"
+#include "board/level/GameSetting.h"
+
+namespace Engine {
+class World;
+}
+
+struct BoardContext {
+    GameSetting setting = GameSetting::LoadShipped();
+    CarManager carManager = CarManager::WithBuiltInThemes();
+
+    // The context of `world`, made on first use with the shipped tuning and the built-in themes. Making
+    // it also has the world clear the board's class-wide events when it is torn down.
+    static BoardContext& Of(Engine::World& world);
+    // The context of the current world.
+    static BoardContext& Current();
+};

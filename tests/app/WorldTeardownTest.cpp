@@ -1,0 +1,56 @@
+// A game's listeners on the class-wide board events go with its world: a later world in the same
+// process plays its board undisturbed by the earlier game's win and loss hand-offs.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/GameStartup.h"
+#include "app/ScratchDataDir.h"
+#include "board/car/Car.h"
+#include "board/gameplay/Gameplay.h"
+#include "passengers/queue/NumberDisplayBoard.h"
+#include "passengers/queue/StickmanQueue.h"
+#include "platform/core/World.h"
+#include "support/BoardHarness.h"
+
+namespace {
+
+bool BoardEventsHaveNoListeners() {
+    return Car::OnStickmanPlaced._callback.empty() && Car::OnClickFullSlot._callback.empty() &&
+           Car::OnCarStartMoving._callback.empty() && Car::OnCarExitArea._callback.empty() &&
+           Car::OnCarEnterArea._callback.empty() && Gameplay::OnShowWinPopup._callback.empty() &&
+           Gameplay::OnLoseSequence._callback.empty() && Gameplay::OnToast._callback.empty() &&
+           StickmanQueue::OnStickmanSpawnDone._callback.empty() && NumberDisplayBoard::OnStickmanCleared._callback.empty();
+}
+
+void Ignore(const char*) {}
+
+class AfterAnEarlierGame : public BoardHarness {
+protected:
+    void SetUp() override {
+        ScratchDataDir earlierData;
+        Engine::World earlier;
+        GameStartOptions options;
+        options.dataDir = earlierData.Path();
+        options.levelList = WriteOneBusList(earlierData.Path() / "list.json");
+        std::string error;
+        ASSERT_TRUE(StartGame(earlier, options, error)) << error;
+        Gameplay::OnToast.AddListener(&Ignore);
+        earlier.Step(kDelta);
+        earlier.Step(kDelta);
+        ASSERT_FALSE(Gameplay::OnShowWinPopup._callback.empty()) << "the game hands its wins over";
+    }
+};
+
+TEST_F(AfterAnEarlierGame, ItsListenersAreGone) { EXPECT_TRUE(BoardEventsHaveNoListeners()); }
+
+TEST_F(AfterAnEarlierGame, AWonBoardStaysUntilItsOwnNextAction) {
+    Boot(MakeLevel({BusEntry(0, 0, 0, 0)}, {0, 0, 0, 0}));
+    const Engine::Handle<Gameplay> board(&Board());
+    TapBus(0);
+    ASSERT_TRUE(StepUntil([&] { return Board().result == BoardResult::Won; }, 1200));
+    Step(400);  // well past the earlier game's stand-in for the win dialog
+    EXPECT_EQ(Engine::Handle<Gameplay>(Gameplay::Instance()), board) << "nothing reloaded the board";
+}
+
+}  // namespace
