@@ -3,9 +3,11 @@
 #include "platform/storage/PrefStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 
 #include <nlohmann/json.hpp>
 #include <system_error>
@@ -141,6 +143,18 @@ SalvagedRows ReadableRows(sqlite3* db) {
     return rows;
 }
 
+// Whether a new file can be made in `folder` (and is removed again at once).
+bool FolderTakesNewFiles(const std::filesystem::path& folder) {
+    const std::filesystem::path probe = (folder.empty() ? std::filesystem::path(".") : folder) /
+                                        (".busyard-write-probe-" + std::to_string(::getpid()));
+    std::FILE* made = std::fopen(probe.c_str(), "wx");
+    if (made == nullptr) return false;
+    std::fclose(made);
+    std::error_code ignored;
+    std::filesystem::remove(probe, ignored);
+    return true;
+}
+
 int WriteRows(sqlite3* db, const SalvagedRows& rows) {
     Statement insert;
     int rc = insert.Prepare(db, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)");
@@ -191,6 +205,13 @@ PrefStore::PrefStore(std::filesystem::path file) : file(std::move(file)) {
     }
     const std::string writeError = db ? db->error : sqlite3_errstr(rc);
     if (std::filesystem::exists(this->file, ec) && OpenDatabase(target, Access::ReadOnly) == SQLITE_OK) {
+        if (FolderTakesNewFiles(this->file.parent_path())) {
+            // The folder is writable, so the file itself refuses writes (a header this library may only
+            // read): damage like any other, and a rebuilt file keeps the progress saving.
+            Log::Error("Preference store {} refuses writes ({}) in a folder that takes them", target, writeError);
+            Rebuild();
+            return;
+        }
         persistent = true;
         readOnly = true;
         Log::Error("Preference store {} cannot be written ({}): the stored values are loaded read-only and "

@@ -140,6 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"ZeroedIndexPage", [](const std::filesystem::path& f) { return StoreDamage::ZeroPage(f, StoreDamage::KeyIndexPage(f)); }, true},
         DamageCase{"ZeroedTablePage", [](const std::filesystem::path& f) { return StoreDamage::ZeroPage(f, 2); }, false},
         DamageCase{"GarbageHeader", &StoreDamage::GarbageHeader, false},
+        DamageCase{"WriteVersionFromTheFuture", &StoreDamage::WriteVersionFromTheFuture, true},
         DamageCase{"NotADatabase", [](const std::filesystem::path& f) { return StoreDamage::Write(f, std::string(4096, 'x')); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -72,4 +72,13 @@ inline bool GarbageHeader(const std::filesystem::path& file) {
     return Write(file, bytes);
 }
 
+// The header's file-format write version raised past what this library writes: SQLite then opens the
+// file read-only wherever it stands.
+inline bool WriteVersionFromTheFuture(const std::filesystem::path& file) {
+    std::string bytes = Bytes(file);
+    if (bytes.size() < 100) return false;
+    bytes[18] = 3;
+    return Write(file, bytes);
+}
+
 }  // namespace StoreDamage
