@@ -18,7 +18,8 @@ namespace {
 
 constexpr const char* Usage =
     "usage: busyard [--headless] [--data-dir DIR] [--reset-data] [--level N] [--level-list FILE] [--seed S] [--script FILE]\n"
-    "               [--autoplay] [--frames N | --until-end] [--dump-state FILE] [--digest] [--screenshot FILE.png]\n"
+    "               [--autoplay] [--frames N | --until-end] [--dump-state FILE] [--digest]\n"
+    "               [--screenshot FILE.png] [--width W] [--height H]\n"
     "       busyard --check-levels [--capture DIR] [--level-list FILE] [--data-dir DIR]\n"
     "       busyard --version | --help\n";
 
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
         ->needs("--headless");
     app.add_option("--screenshot", desktop.screenshotPath, "With --frames: write the last frame as a PNG")
         ->excludes("--headless");
+    app.add_option("--width", desktop.width, "Window width in pixels (default 540)")->check(WholeNumber(100))->excludes("--headless");
+    app.add_option("--height", desktop.height, "Window height in pixels (default 960)")->check(WholeNumber(100))->excludes("--headless");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
