@@ -34,12 +34,13 @@ void OpenDiagnosticLog(const std::optional<std::filesystem::path>& dataDir) {
 
 bool StartGame(Engine::World& world, const GameStartOptions& options, std::string& error) {
     const std::filesystem::path dataDir = options.dataDir.value_or(Engine::DefaultDataDirectory());
-    // Held until the process ends: a second game on the folder would save its stale data over this one's.
-    static std::optional<Engine::DataFolderLock> folderLock;
-    if (!folderLock || folderLock->Folder() != dataDir) {
-        folderLock.reset();
-        folderLock = Engine::DataFolderLock::Take(dataDir, error);
-        if (!folderLock) return false;
+    // Held by the world for the game's life: a second game on the folder would save its stale data over
+    // this one's.
+    const Engine::DataFolderLock* held = world.services.Find<Engine::DataFolderLock>();
+    if (!held || held->Folder() != dataDir) {
+        std::optional<Engine::DataFolderLock> lock = Engine::DataFolderLock::Take(dataDir, error);
+        if (!lock) return false;
+        world.services.Emplace<Engine::DataFolderLock>(std::move(*lock));
     }
     OpenDiagnosticLog(dataDir);
     if (options.resetData && !ResetPlayerData(dataDir)) {

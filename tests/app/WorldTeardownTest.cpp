@@ -1,5 +1,5 @@
-// A game's listeners on the class-wide board events go with its world: a later world in the same
-// process plays its board undisturbed by the earlier game's win and loss hand-offs.
+// What a game holds goes with its world: its listeners on the class-wide board events (a later world in
+// the same process plays undisturbed by the earlier game's hand-offs) and its data folder's lock.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -54,3 +54,24 @@ TEST_F(AfterAnEarlierGame, AWonBoardStaysUntilItsOwnNextAction) {
 }
 
 }  // namespace
+
+// The data folder's lock belongs to the game that took it: a second game in the same process is refused
+// while the first lives, and a game after it takes the folder over.
+TEST(DataFolderOfAGame, IsHeldUntilItsWorldEnds) {
+    ScratchDataDir data;
+    GameStartOptions options;
+    options.dataDir = data.Path();
+    options.levelList = WriteOneBusList(data.Path() / "list.json");
+    std::string error;
+    {
+        Engine::World first;
+        ASSERT_TRUE(StartGame(first, options, error)) << error;
+        {
+            Engine::World second;
+            EXPECT_FALSE(StartGame(second, options, error));
+            EXPECT_NE(error.find(data.Path().string()), std::string::npos) << error;
+        }
+    }
+    Engine::World later;
+    EXPECT_TRUE(StartGame(later, options, error)) << error;
+}
