@@ -37,7 +37,10 @@ int main(int argc, char** argv) {
     std::filesystem::path captureFolder;
     app.add_option("--capture", captureFolder, "With --check-levels: write a screenshot of each level into this folder")
         ->needs("--check-levels");
-    app.add_option("--data-dir", options.dataDir, "Folder of the diagnostic log and player data");
+    // An empty name would put the player's data in whatever folder the game was started from.
+    const CLI::Validator folderName([](std::string& dir) { return dir.empty() ? std::string("an empty folder name") : std::string(); },
+                                    "DIR");
+    app.add_option("--data-dir", options.dataDir, "Folder of the diagnostic log and player data")->check(folderName);
     app.add_flag("--reset-data", options.resetData, "Back up the player's data, then start from a new player");
     app.add_option("--level", options.level, "Level number to play (1-based); the player's own level when absent")->check(WholeNumber(1));
     // Input files are checked where they are read: an unreadable one exits 1 with the file and the reason.

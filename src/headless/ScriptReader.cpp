@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 #include "platform/text/Excerpt.h"
@@ -19,6 +20,14 @@ bool ParseNumber(const std::string& word, T& value) {
     return ec == std::errc() && ptr == end;
 }
 
+// Why `word` is not a whole number of 0 or more that fits T.
+template <class T>
+std::string NotACount(const std::string& word) {
+    const bool digits = !word.empty() && word.find_first_not_of("0123456789") == std::string::npos;
+    return Engine::Text::Quote(word) + (digits ? " is too large: at most " + std::to_string(std::numeric_limits<T>::max())
+                                               : " is not a whole number of 0 or more");
+}
+
 std::string WithoutComment(const std::string& line) {
     const auto hash = line.find('#');
     return hash == std::string::npos ? line : line.substr(0, hash);
@@ -29,7 +38,7 @@ Engine::Outcome<ScriptAction> ParseLine(const std::vector<std::string>& words) {
     using LineResult = Engine::Outcome<ScriptAction>;
     ScriptAction action;
     if (!ParseNumber(words[0], action.frame) || action.frame < 0)
-        return LineResult::Fail("frame " + Engine::Text::Quote(words[0]) + " is not a whole number of 0 or more");
+        return LineResult::Fail("frame " + NotACount<int>(words[0]));
     if (words.size() < 2) return LineResult::Fail("an action (tap or tap-bus) must follow the frame");
     const std::string& verb = words[1];
     if (verb == "tap") {
@@ -43,7 +52,7 @@ Engine::Outcome<ScriptAction> ParseLine(const std::vector<std::string>& words) {
     if (verb == "tap-bus") {
         if (words.size() != 3) return LineResult::Fail("tap-bus takes one entry index");
         if (!ParseNumber(words[2], action.entry) || action.entry < 0)
-            return LineResult::Fail("bus entry " + Engine::Text::Quote(words[2]) + " is not a whole number of 0 or more");
+            return LineResult::Fail("bus entry " + NotACount<int>(words[2]));
         action.kind = ScriptAction::Kind::TapBus;
         return LineResult::Ok(action);
     }

@@ -36,6 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BoardScriptLines,
                                            MalformedLine{"5 tap 1 y", "not two numbers"},
                                            MalformedLine{"5 tap-bus", "one entry"},
                                            MalformedLine{"5 tap-bus -1", "entry"},
+                                           MalformedLine{"99999999999 tap 1 2", "frame \"99999999999\" is too large: at most 2147483647"},
+                                           MalformedLine{"5 tap-bus 2147483648", "entry \"2147483648\" is too large: at most 2147483647"},
                                            MalformedLine{"5 swipe 1 2", "unknown action"}));
 
 TEST(BoardScript, QuotesAShortEscapedPrefixOfAHugeOrBinaryWord) {

@@ -119,6 +119,31 @@ TEST_F(PlayerDataStoreTest, MovingTheDeviceClockDoesNotAdvanceTheDay) {
     EXPECT_EQ(Open(true)->gameData.DayPrefs.day, 1);
 }
 
+// A clock reading no save writes (past the calendar, a boot counter below zero) once overflowed the clock's
+// sums on every start; it is damage like any other.
+TEST_F(PlayerDataStoreTest, AClockReadingOutsideTheCalendarIsDamageAndTheClockStartsFromTheSystemTime) {
+    const std::pair<const char*, const char*> readings[] = {
+        {"boot-1", R"("bootMicros":0,"trustedUnixMicros":9223372036854775807)"},
+        {"boot-1", R"("bootMicros":0,"trustedUnixMicros":-9223372036854775808)"},
+        {"other", R"("bootMicros":0,"trustedUnixMicros":253402300800000000)"},  // 10000-01-01
+        {"boot-1", R"("bootMicros":-9223372036854775807,"trustedUnixMicros":1774951200000000)"},
+    };
+    for (const auto& [bootId, fields] : readings) {
+        SCOPED_TRACE(fields);
+        std::filesystem::remove_all(folder / "backups");
+        {
+            Engine::PrefStore prefs(folder / "prefs.db");
+            prefs.SetString("ClockAnchor", std::string(R"({"bootId":")") + bootId + R"(",)" + fields + "}");
+            ASSERT_TRUE(prefs.Flush());
+        }
+        Engine::Log::Capture log;
+        auto store = Open();
+        EXPECT_TRUE(log.Contains("not a clock reading")) << (log.lines.empty() ? "no log line" : log.lines[0].text);
+        EXPECT_EQ(store->GetTimeNow().UnixMicros(), Start);
+        EXPECT_EQ(Backups().size(), 1u);
+    }
+}
+
 TEST_F(PlayerDataStoreTest, AStoredTextWithoutTheSeasonPassKeepsEveryOtherRecord) {
     {
         auto store = Open();

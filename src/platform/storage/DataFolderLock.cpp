@@ -30,7 +30,9 @@ std::optional<DataFolderLock> DataFolderLock::Take(const std::filesystem::path& 
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     const std::filesystem::path file = folder / "busyard.lock";
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // A lock file that cannot be written (a folder of that name, a read-only file) still takes the lock.
+    if (fd < 0) fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         // A folder the game cannot write in is not shared by a second writer either; the stores report it.
         return DataFolderLock(folder, -1);

@@ -155,6 +155,17 @@ bool FolderTakesNewFiles(const std::filesystem::path& folder) {
     return true;
 }
 
+std::filesystem::path WithSuffix(const std::filesystem::path& file, const char* suffix) {
+    std::filesystem::path named = file;
+    named += suffix;
+    return named;
+}
+
+void RemoveWithSideFiles(const std::filesystem::path& file) {
+    std::error_code ignored;
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(WithSuffix(file, suffix), ignored);
+}
+
 int WriteRows(sqlite3* db, const SalvagedRows& rows) {
     Statement insert;
     int rc = insert.Prepare(db, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)");
@@ -194,6 +205,7 @@ PrefStore::PrefStore(std::filesystem::path file) : file(std::move(file)) {
     std::error_code ec;
     if (this->file.has_parent_path()) std::filesystem::create_directories(this->file.parent_path(), ec);
     const std::string target = this->file.string();
+    FinishInterruptedRebuild();
     const int rc = OpenDatabase(target, Access::ReadWrite);
     if (rc == SQLITE_OK) {
         persistent = true;
@@ -364,44 +376,78 @@ int PrefStore::LoadValues() {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// The readable values go into a file of their own, which replaces the damaged one only once it is
+// complete: a kill before that leaves the damaged file to be rebuilt again, a kill after it leaves the
+// finished file for the next start to put in place.
 void PrefStore::Rebuild() {
     const SalvagedRows rows = db && db->handle ? ReadableRows(db->handle) : SalvagedRows{};
     db.reset();
-    const std::optional<std::filesystem::path> aside = MoveCorruptFileAside();
     const std::string target = file.string();
-    if (aside && OpenDatabase(target, Access::ReadWrite) == SQLITE_OK) {
-        if (rows.empty() || (WriteRows(db->handle, rows) == SQLITE_OK && LoadValues() == SQLITE_OK)) {
-            persistent = true;
-            Log::Error("Preference store: {} is damaged; kept as {} and rebuilt from its {} readable values", target,
-                       aside->string(), rows.size());
-            return;
-        }
+    const std::filesystem::path building = WithSuffix(file, ".rebuilding");
+    RemoveWithSideFiles(building);
+    bool built = OpenDatabase(building.string(), Access::ReadWrite) == SQLITE_OK;
+    if (built && !((rows.empty() || WriteRows(db->handle, rows) == SQLITE_OK) &&
+                   Exec(db->handle, "PRAGMA journal_mode=DELETE") == SQLITE_OK)) {
         Log::Error("Preference store {}: cannot write the readable values of the damaged file: {}", target,
                    sqlite3_errmsg(db->handle));
+        built = false;
     }
+    db.reset();
+    std::error_code ec;
+    if (built) std::filesystem::rename(building, WithSuffix(file, ".rebuilt"), ec);
+    const std::optional<std::filesystem::path> aside = built && !ec ? SwapInRebuiltFile() : std::nullopt;
+    if (aside && OpenDatabase(target, Access::ReadWrite) == SQLITE_OK) {
+        persistent = true;
+        Log::Error("Preference store: {} is damaged; kept as {} and rebuilt from its {} readable values", target,
+                   aside->string(), rows.size());
+        return;
+    }
+    RemoveWithSideFiles(building);
     Log::Error("Preference store: cannot open {}; preferences are kept in memory for this run only", target);
     OpenDatabase(":memory:", Access::ReadWrite);
 }
 
+// A rebuild that a kill cut short: a file still being written is dropped (the damaged one is still in
+// place); a finished one takes the damaged one's place.
+void PrefStore::FinishInterruptedRebuild() {
+    RemoveWithSideFiles(WithSuffix(file, ".rebuilding"));
+    std::error_code ec;
+    if (!std::filesystem::exists(WithSuffix(file, ".rebuilt"), ec)) return;
+    if (const auto aside = SwapInRebuiltFile()) {
+        Log::Error("Preference store: an interrupted rebuild of {} was finished; the damaged file is kept as {}",
+                   file.string(), aside->string());
+    }
+}
+
+std::optional<std::filesystem::path> PrefStore::SwapInRebuiltFile() {
+    std::optional<std::filesystem::path> aside = MoveCorruptFileAside();
+    if (!aside) return std::nullopt;
+    std::error_code ec;
+    std::filesystem::rename(WithSuffix(file, ".rebuilt"), file, ec);
+    if (ec) {
+        Log::Error("Preference store: cannot put the rebuilt {} in place ({})", file.string(), ec.message());
+        return std::nullopt;
+    }
+    return aside;
+}
+
+// The log's side files go first, so that a kill part-way never pairs the rebuilt file with the damaged
+// one's log; a file a cut-short move already took is not missed.
 std::optional<std::filesystem::path> PrefStore::MoveCorruptFileAside() {
     std::error_code ec;
     std::filesystem::path aside;
     for (int n = 1;; ++n) {
-        aside = file;
-        aside += ".corrupt-" + std::to_string(n);
+        aside = WithSuffix(file, (".corrupt-" + std::to_string(n)).c_str());
         if (!std::filesystem::exists(aside, ec)) break;
     }
-    std::filesystem::rename(file, aside, ec);
-    if (ec) {
-        Log::Error("Preference store: cannot move the damaged {} aside ({})", file.string(), ec.message());
-        return std::nullopt;
-    }
-    for (const char* suffix : {"-wal", "-shm"}) {
-        std::filesystem::path side = file;
-        side += suffix;
-        std::filesystem::path sideAside = aside;
-        sideAside += suffix;
-        if (std::filesystem::exists(side, ec)) std::filesystem::rename(side, sideAside, ec);
+    for (const char* suffix : {"-wal", "-shm", ""}) {
+        const std::filesystem::path from = WithSuffix(file, suffix);
+        if (!std::filesystem::exists(from, ec)) continue;
+        std::filesystem::rename(from, WithSuffix(aside, suffix), ec);
+        if (ec) {
+            Log::Error("Preference store: cannot move the damaged {} aside ({})", from.string(), ec.message());
+            return std::nullopt;
+        }
     }
     return aside;
 }

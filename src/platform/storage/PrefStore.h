@@ -67,6 +67,8 @@ private:
     int PrepareSchema();
     int LoadValues();
     void Rebuild();
+    void FinishInterruptedRebuild();
+    std::optional<std::filesystem::path> SwapInRebuiltFile();
     std::optional<std::filesystem::path> MoveCorruptFileAside();
     bool WriteChanges();
 

@@ -8,7 +8,8 @@
 
 namespace Engine {
 
-// The file's bytes; fails with "no such file" or "cannot be read" (the caller adds the file name).
+// The file's bytes; fails with "no such file", "not a regular file" (a folder, a device) or "cannot
+// be read" (the caller adds the file name).
 Outcome<std::string> ReadTextFile(const std::filesystem::path& file);
 
 }  // namespace Engine

@@ -1,6 +1,8 @@
 // Load, save, the end-of-frame policy and damage recovery of the player's data.
 #include "playerdata/data/PlayerDataStore.h"
 
+#include <climits>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
@@ -19,6 +21,13 @@ std::string WriteAnchor(const Engine::TrustedClock::Anchor& anchor) {
     return out.dump();
 }
 
+// Whether `value` is a whole number from `low` to `high` (which is not below zero).
+bool InRange(const Engine::Json::Value& value, std::int64_t low, std::int64_t high) {
+    if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(high) &&
+                                           static_cast<std::int64_t>(value.get<std::uint64_t>()) >= low;
+    return value.is_number_integer() && value.get<std::int64_t>() >= low && value.get<std::int64_t>() <= high;
+}
+
 std::optional<Engine::TrustedClock::Anchor> ParseAnchor(const std::string& text) {
     const Engine::Outcome<Engine::Json::Value> parsed = Engine::Json::Parse(text);
     if (!parsed || !parsed->is_object()) return std::nullopt;
@@ -30,6 +39,11 @@ std::optional<Engine::TrustedClock::Anchor> ParseAnchor(const std::string& text)
         trusted == json.end() || !trusted->is_number_integer()) {
         return std::nullopt;
     }
+    // A save writes a boot counter (never below zero) and a moment of the calendar; the clock's sums
+    // overflow on anything else.
+    constexpr std::int64_t firstMicros = -Engine::DateTime::UnixEpochTicks / 10;
+    constexpr std::int64_t lastMicros = (Engine::DateTime::MaxTicks - Engine::DateTime::UnixEpochTicks) / 10;
+    if (!InRange(*bootMicros, 0, INT64_MAX) || !InRange(*trusted, firstMicros, lastMicros)) return std::nullopt;
     return Engine::TrustedClock::Anchor{bootId->get<std::string>(), bootMicros->get<std::int64_t>(),
                                         trusted->get<std::int64_t>()};
 }

@@ -45,6 +45,7 @@ TEST(LevelListSo, RefusesMalformedListFiles) {
         EXPECT_NE(list.error.find(reason), std::string::npos) << list.error;
     }
     EXPECT_EQ(LevelListSo::Load(folder.path / "absent.json").error, "no such file");
+    EXPECT_EQ(LevelListSo::Load(folder.path).error, "not a regular file");  // a folder is not said to be missing
 }
 
 }  // namespace

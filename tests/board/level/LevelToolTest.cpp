@@ -135,7 +135,12 @@ TEST_F(LevelToolTest, PackRefusesAnyBadFileAndWritesNothing) {
     EXPECT_EQ(LevelTool::Pack(options, Io()), LevelTool::ExitBadInput);
     EXPECT_NE(err.str().find("b.json: VD[0]: no bus type 5"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(options.listFile));
+    folder.Write("b.json", R"({"VD":[],"pc":[]})");  // decodes, but can never end
+    EXPECT_EQ(LevelTool::Pack(options, Io()), LevelTool::ExitBadInput);
+    EXPECT_NE(err.str().find("b.json: the level has no bus"), std::string::npos) << err.str();
+    EXPECT_FALSE(std::filesystem::exists(options.listFile));
     options.layouts = true;
+    std::filesystem::remove(folder.path / "a.json");  // a level text, not a layout: it bakes to no bus
     folder.Write("b.json", R"({"children": [{"name": "Bus", "bus": {"type": 0, "color": 0}}]})");
     EXPECT_EQ(LevelTool::Pack(options, Io()), LevelTool::ExitBadInput);
     EXPECT_NE(err.str().find("b.json:  Car not in any Group!"), std::string::npos);

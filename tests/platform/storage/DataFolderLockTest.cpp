@@ -53,4 +53,23 @@ TEST(DataFolderLock, TheLockOfAKilledProcessIsTakenOver) {
     EXPECT_EQ(Engine::ReadWholeFile(folder / "busyard.lock"), std::to_string(::getpid()) + "\n");
 }
 
+// A lock file the game cannot write (a folder of that name, a file left read-only) still holds the folder.
+TEST(DataFolderLock, ALockFileThatCannotBeWrittenStillRefusesASecondHolder) {
+    for (const bool directory : {true, false}) {
+        SCOPED_TRACE(directory ? "a folder named busyard.lock" : "a read-only busyard.lock");
+        StorageTestFolder folder;
+        if (directory) {
+            std::filesystem::create_directory(folder / "busyard.lock");
+        } else {
+            ASSERT_TRUE(Engine::WriteFileAtomically(folder / "busyard.lock", "garbage"));
+            std::filesystem::permissions(folder / "busyard.lock", std::filesystem::perms::owner_read);
+        }
+        std::string error;
+        const auto first = Engine::DataFolderLock::Take(folder.path, error);
+        ASSERT_TRUE(first);
+        EXPECT_FALSE(Engine::DataFolderLock::Take(folder.path, error));
+        EXPECT_NE(error.find(folder.path.string()), std::string::npos) << error;
+    }
+}
+
 }  // namespace

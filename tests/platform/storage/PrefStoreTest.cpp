@@ -6,6 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/storage/AtomicFile.h"
+#include "platform/storage/KillLoop.h"
 #include "platform/storage/PrefStore.h"
 #include "platform/storage/StorageTestFolder.h"
 #include "platform/storage/StoreDamage.h"
@@ -143,6 +144,35 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"WriteVersionFromTheFuture", &StoreDamage::WriteVersionFromTheFuture, true},
         DamageCase{"NotADatabase", [](const std::filesystem::path& f) { return StoreDamage::Write(f, std::string(4096, 'x')); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A kill at any moment of the rebuild of a damaged file leaves the readable values where the next start finds them.
+TEST_F(PrefStoreTest, AKillDuringTheRebuildLosesNoReadableValue) {
+    {
+        Engine::PrefStore prefs(file);
+        prefs.SetString("dataKey", "level 10");
+        ASSERT_TRUE(prefs.Flush());
+    }
+    ASSERT_TRUE(StoreDamage::TruncateByOneByte(file));
+    const std::string damaged = StoreDamage::Bytes(file);
+    bool rebuiltBeforeTheKill = false;
+    for (int delay = 0; !rebuiltBeforeTheKill && delay < 200000; delay += 100) {
+        SCOPED_TRACE("killed after " + std::to_string(delay) + " us");
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path)) std::filesystem::remove(entry.path());
+        ASSERT_TRUE(StoreDamage::Write(file, damaged));
+        const auto reported = KillLoop::RunAndKill(
+            [&](int report) {
+                Engine::Log::Capture quiet;
+                const Engine::PrefStore prefs(file);
+                KillLoop::Report(report, 1);
+                for (;;) ::pause();
+            },
+            std::chrono::microseconds(delay));
+        rebuiltBeforeTheKill = reported.has_value();
+        Engine::Log::Capture quiet;
+        ASSERT_EQ(Engine::PrefStore(file).GetString("dataKey"), "level 10");
+    }
+    EXPECT_TRUE(rebuiltBeforeTheKill);
+}
 
 TEST_F(PrefStoreTest, ATableWithoutAUniqueKeyGetsOneKeepingTheNewestValueOfEachKey) {
     ASSERT_TRUE(StoreDamage::RunSql(file, "CREATE TABLE prefs(key TEXT, value);"

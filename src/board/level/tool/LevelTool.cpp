@@ -76,7 +76,7 @@ Engine::Outcome<Level> BakeLayoutFile(const std::filesystem::path& file) {
 }
 
 // The level of one file: a layout to bake, or a plain level text.
-Engine::Outcome<Level> ReadLevelFile(const std::filesystem::path& file, bool layout) {
+Engine::Outcome<Level> DecodeLevelFile(const std::filesystem::path& file, bool layout) {
     if (layout) {
         Engine::Outcome<Level> baked = BakeLayoutFile(file);
         if (!baked) return baked;
@@ -86,6 +86,16 @@ Engine::Outcome<Level> ReadLevelFile(const std::filesystem::path& file, bool lay
     Engine::Outcome<std::string> text = Engine::ReadTextFile(file);
     if (!text) return Engine::Outcome<Level>::Fail(std::move(text.error));
     return SaveLoadUtility::DecodeLevel(*text, false);
+}
+
+// A level that decodes but can never end is refused too: the game would refuse the packed list.
+Engine::Outcome<Level> ReadLevelFile(const std::filesystem::path& file, bool layout) {
+    Engine::Outcome<Level> level = DecodeLevelFile(file, layout);
+    if (!level) return level;
+    if (std::string problems = Joined(FindLevelProblems(*level)); !problems.empty()) {
+        return Engine::Outcome<Level>::Fail(std::move(problems));
+    }
+    return level;
 }
 
 }  // namespace
