@@ -4,10 +4,12 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <sstream>
 
 #include "platform/text/Excerpt.h"
 #include "platform/text/TextFile.h"
+#include "platform/text/WholeNumber.h"
 
 namespace {
 
@@ -20,12 +22,16 @@ bool ParseNumber(const std::string& word, T& value) {
     return ec == std::errc() && ptr == end;
 }
 
-// Why `word` is not a whole number of 0 or more that fits T.
+// `word` as a whole number of 0 or more into `value`; why not, when it is not one that fits T.
 template <class T>
-std::string NotACount(const std::string& word) {
-    const bool digits = !word.empty() && word.find_first_not_of("0123456789") == std::string::npos;
-    return Engine::Text::Quote(word) + (digits ? " is too large: at most " + std::to_string(std::numeric_limits<T>::max())
-                                               : " is not a whole number of 0 or more");
+std::optional<std::string> ReadCount(const std::string& word, T& value) {
+    switch (Engine::Text::ReadWholeNumber(word, value)) {
+        case Engine::Text::WholeNumberRead::Ok: return std::nullopt;
+        case Engine::Text::WholeNumberRead::TooLarge:
+            return Engine::Text::Quote(word) + " is too large: at most " + std::to_string(std::numeric_limits<T>::max());
+        case Engine::Text::WholeNumberRead::NotDigits: break;
+    }
+    return Engine::Text::Quote(word) + " is not a whole number of 0 or more";
 }
 
 std::string WithoutComment(const std::string& line) {
@@ -37,8 +43,7 @@ std::string WithoutComment(const std::string& line) {
 Engine::Outcome<ScriptAction> ParseLine(const std::vector<std::string>& words) {
     using LineResult = Engine::Outcome<ScriptAction>;
     ScriptAction action;
-    if (!ParseNumber(words[0], action.frame) || action.frame < 0)
-        return LineResult::Fail("frame " + NotACount<int>(words[0]));
+    if (const auto why = ReadCount(words[0], action.frame)) return LineResult::Fail("frame " + *why);
     if (words.size() < 2) return LineResult::Fail("an action (tap or tap-bus) must follow the frame");
     const std::string& verb = words[1];
     if (verb == "tap") {
@@ -51,8 +56,7 @@ Engine::Outcome<ScriptAction> ParseLine(const std::vector<std::string>& words) {
     }
     if (verb == "tap-bus") {
         if (words.size() != 3) return LineResult::Fail("tap-bus takes one entry index");
-        if (!ParseNumber(words[2], action.entry) || action.entry < 0)
-            return LineResult::Fail("bus entry " + NotACount<int>(words[2]));
+        if (const auto why = ReadCount(words[2], action.entry)) return LineResult::Fail("bus entry " + *why);
         action.kind = ScriptAction::Kind::TapBus;
         return LineResult::Ok(action);
     }

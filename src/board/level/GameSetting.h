@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <string>
-
 #include <vector>
 
 #include "platform/tween/AnimationCurve.h"

@@ -14,6 +14,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/text/Base64.h"
+#include "platform/text/Excerpt.h"
 
 namespace Engine {
 
@@ -60,22 +61,6 @@ int Answer(sqlite3* db, const char* sql, std::string& answer) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0));
     answer = text ? text : "";
     return SQLITE_OK;
-}
-
-// A key as a log line shows it: at most a short prefix, with every byte outside printable ASCII escaped.
-std::string QuotedKey(std::string_view key) {
-    constexpr std::size_t shown = 40;
-    std::string out = "\"";
-    for (const char c : key.substr(0, shown)) {
-        if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
-            out += c;
-        } else {
-            out += fmt::format("\\x{:02x}", static_cast<unsigned char>(c));
-        }
-    }
-    out += '"';
-    if (key.size() > shown) out += fmt::format(" (first {} of {} bytes)", shown, key.size());
-    return out;
 }
 
 // An SQLite URI that opens `path` as immutable: read without locks or side files, for a read-only
@@ -369,7 +354,7 @@ int PrefStore::LoadValues() {
         } else {
             // Kept as it is until something sets the key; its owner decides whether that needs a backup.
             Log::Warning("Preference store {}: key {} holds a value of a kind this store does not write ({} bytes)",
-                         file.string(), QuotedKey(key), stored.size());
+                         file.string(), Text::Quote(key, 40), stored.size());
             otherKinds.emplace(key, std::move(stored));
         }
     }

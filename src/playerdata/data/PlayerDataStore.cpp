@@ -14,6 +14,7 @@ namespace {
 // The file-store record has no fields: its whole text is an empty object.
 constexpr std::string_view fileStreamText = "{}";
 constexpr std::int64_t saveRetryMicros = 1'000'000;
+
 std::string WriteAnchor(const Engine::TrustedClock::Anchor& anchor) {
     nlohmann::ordered_json out = {{"bootId", anchor.bootId},
                                   {"bootMicros", anchor.bootMicros},
