@@ -7,7 +7,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libsqlite3-dev libspdlog-dev libfmt-dev libcli11-dev libglm-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libcurl4-openssl-dev
-  libbullet-dev nettle-dev fonts-dejavu-core
+  libbullet-dev nettle-dev librsvg2-dev
+  fonts-dejavu-core fonts-comfortaa fonts-materialdesignicons-webfont fonts-noto-color-emoji
   clang-14 libclang-rt-14-dev
   xvfb xauth libgl1-mesa-dri libegl-mesa0
 )
