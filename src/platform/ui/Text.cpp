@@ -1,6 +1,7 @@
 #include "platform/ui/Text.h"
 
 #include "platform/core/World.h"
+#include "platform/text/Localization.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLayout.h"
 
@@ -16,7 +17,7 @@ glm::vec2 LineOrigin(const TextLayout& layout, std::size_t index, const UiRect& 
 void Text::OnEnable() {
     if (term.empty()) return;
     const TextServices* services = World::Current().services.Find<TextServices>();
-    text = services && services->localize ? services->localize(term) : term;
+    text = services && services->localize ? services->localize(term) : Localize(term);
 }
 
 TextLayout Text::Layout() const {
