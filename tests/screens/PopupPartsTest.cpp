@@ -48,18 +48,18 @@ TEST_F(PopupParts, AScaledBackgroundIsDroppedWhenTheTemplateDoesNotScaleIt) {
 }
 
 struct BadSettings {
-    nlohmann::json settings;
+    Engine::Json::Value settings;
     const char* message;
 };
 
 TEST_F(PopupParts, BadSettingsNameTheTemplateTheNodeAndTheReason) {
     const BadSettings cases[] = {
-        {{{"bgScale", "Panel/Nothing"}}, "Popups/Configured: Configured/Panel/Nothing: no such node"},
-        {{{"animShow", "Bouncy"}}, "Popups/Configured: Configured: popup.animShow: expected an ease name"},
-        {{{"isIntro", 1}}, "Popups/Configured: Configured: popup.isIntro: expected true or false"},
+        {{{"bgScale", "Panel/Nothing"}}, "Template \"Popups/Configured\", node \"Configured/Panel/Nothing\": no such node"},
+        {{{"animShow", "Bouncy"}}, "Template \"Popups/Configured\", node \"Configured\": popup.animShow: expected an ease name"},
+        {{{"isIntro", 1}}, "node \"Configured\": popup.isIntro: expected true or false"},
         {{{"animDuration", -1}}, "popup.animDuration: expected seconds from 0 to 60"},
         {{{"customScale", {1}}}, "popup.customScale: expected [x, y] or [x, y, z]"},
-        {{{"Intro_Animations", {"Panel"}}}, "Popups/Configured: Configured/Panel: no UIAnimationConfig component"},
+        {{{"Intro_Animations", {"Panel"}}}, "node \"Configured/Panel\": no UIAnimationConfig component"},
         {{{"ignoreMaskclose", true}}, "popup.ignoreMaskclose: unknown setting"},
         {{1, 2}, "popup: expected an object"},
     };
