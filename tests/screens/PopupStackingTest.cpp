@@ -145,6 +145,18 @@ TEST_F(PopupStacking, InstanceReadsNoneBeforeTheHideSoAShowFromTheHideOpensItAga
     EXPECT_TRUE(page->node()->ActiveSelf());
 }
 
+TEST_F(PopupStacking, ADestroyedPopupIsBuiltAnewOnItsNextShow) {
+    DialogA* first = DialogA::Show();
+    DialogA::Dismiss();
+    StepSeconds(1.0f);
+    manager->DestroyPopup(first->node());
+    EXPECT_FALSE(manager->popupsDict.contains("DialogA"));
+    Step();
+    DialogA* second = DialogA::Show();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->inits, 1);
+}
+
 TEST_F(PopupStacking, MissingTemplateLogsAndShowsNothing) {
     Engine::Log::Capture log;
     EXPECT_EQ(Missing::Show(), nullptr);
