@@ -102,8 +102,8 @@ constexpr size_t kFirstQuads = 1024;
 
 }  // namespace
 
-UiFrame UiFrame::FromCorners(const std::array<glm::vec2, 4>& c) {
-    UiFrame f;
+QuadFrame QuadFrame::FromCorners(const std::array<glm::vec2, 4>& c) {
+    QuadFrame f;
     f.centre = (c[0] + c[2]) * 0.5f;
     const glm::vec2 x = c[3] - c[0], y = c[1] - c[0];
     f.size = {glm::length(x), glm::length(y)};
@@ -113,8 +113,8 @@ UiFrame UiFrame::FromCorners(const std::array<glm::vec2, 4>& c) {
     return f;
 }
 
-UiFrame UiFrame::Axis(glm::vec2 bottomLeft, glm::vec2 size) {
-    UiFrame f;
+QuadFrame QuadFrame::Axis(glm::vec2 bottomLeft, glm::vec2 size) {
+    QuadFrame f;
     f.centre = bottomLeft + size * 0.5f;
     f.size = size;
     return f;
@@ -169,7 +169,7 @@ void UiBatch::Begin(int width, int height) {
     glUniform2f(uScreen, static_cast<float>(width), static_cast<float>(height));
 }
 
-void UiBatch::Push(const UiFrame& frame, glm::vec4 local, glm::vec4 uv, const Shape& s, unsigned tex0, unsigned tex1) {
+void UiBatch::Push(const QuadFrame& frame, glm::vec4 local, glm::vec4 uv, const Shape& s, unsigned tex0, unsigned tex1) {
     if ((tex0 && boundTex0 && tex0 != boundTex0) || (tex1 && boundTex1 && tex1 != boundTex1)) Flush();
     if (tex0) boundTex0 = tex0;
     if (tex1) boundTex1 = tex1;
@@ -179,7 +179,7 @@ void UiBatch::Push(const UiFrame& frame, glm::vec4 local, glm::vec4 uv, const Sh
         vertices.push_back({frame.ToScreen(corners[i]), corners[i] - s.sdfCentre, uvs[i], s.half, s.shape, s.a, s.b, s.c});
 }
 
-void UiBatch::Panel(const UiFrame& frame, const PanelStyle& style, float alpha) {
+void UiBatch::Panel(const QuadFrame& frame, const PanelStyle& style, float alpha) {
     const glm::vec2 half = frame.size * 0.5f;
     const float fill = std::clamp(style.fill, 0.0f, 1.0f);
     if (half.x <= 0.0f || half.y <= 0.0f || fill <= 0.0f) return;
@@ -196,7 +196,7 @@ void UiBatch::Panel(const UiFrame& frame, const PanelStyle& style, float alpha) 
     Push(frame, {-half.x - 1.0f, -half.y - 1.0f, fill < 1.0f ? right : half.x + 1.0f, half.y + 1.0f}, {}, s, 0, 0);
 }
 
-void UiBatch::Sprite(const UiFrame& frame, glm::vec4 local, glm::vec4 uv, unsigned texture, glm::vec4 top,
+void UiBatch::Sprite(const QuadFrame& frame, glm::vec4 local, glm::vec4 uv, unsigned texture, glm::vec4 top,
                      glm::vec4 bottom, float alpha) {
     Shape s{{(local.x + local.z) * 0.5f, (local.y + local.w) * 0.5f},
             {(local.z - local.x) * 0.5f, (local.w - local.y) * 0.5f},
@@ -207,17 +207,18 @@ void UiBatch::Sprite(const UiFrame& frame, glm::vec4 local, glm::vec4 uv, unsign
     Push(frame, local, uv, s, texture, 0);
 }
 
-void UiBatch::Text(const UiFrame& frame, glm::vec2 topLeft, const TextQuad& text, glm::vec4 fill, glm::vec4 outline,
-                   float alpha) {
+void UiBatch::Text(const QuadFrame& frame, glm::vec2 topLeft, const TextQuad& text, glm::vec2 size, glm::vec4 fill,
+                   glm::vec4 outline, float alpha) {
     Shape s{{}, {}, {0.0f, 0.0f, std::clamp(alpha, 0.0f, 1.0f), text.emoji ? kTextEmoji : kText},
             Premultiplied(fill, alpha), {}, Premultiplied(outline, alpha)};
-    Push(frame, {topLeft.x, topLeft.y - text.size.y, topLeft.x + text.size.x, topLeft.y}, {0, 0, 1, 1}, s, text.mask,
+    Push(frame, {topLeft.x, topLeft.y - size.y, topLeft.x + size.x, topLeft.y}, {0, 0, 1, 1}, s, text.mask,
          text.emoji);
 }
 
-void UiBatch::TextShadow(const UiFrame& frame, glm::vec2 topLeft, const TextQuad& text, glm::vec4 color, float alpha) {
+void UiBatch::TextShadow(const QuadFrame& frame, glm::vec2 topLeft, const TextQuad& text, glm::vec2 size, glm::vec4 color,
+                         float alpha) {
     Shape s{{}, {}, {0.0f, 0.0f, 0.0f, kTextShadow}, Premultiplied(color, alpha), {}, {}};
-    Push(frame, {topLeft.x, topLeft.y - text.size.y, topLeft.x + text.size.x, topLeft.y}, {0, 0, 1, 1}, s, text.mask, 0);
+    Push(frame, {topLeft.x, topLeft.y - size.y, topLeft.x + size.x, topLeft.y}, {0, 0, 1, 1}, s, text.mask, 0);
 }
 
 void UiBatch::Clip(const glm::ivec4* rect) {

@@ -14,15 +14,15 @@ namespace Desktop {
 
 // A rectangle on screen, maybe rotated: its centre, the screen directions of its own x and y, and its
 // size, all in screen pixels (origin bottom left, y up).
-struct UiFrame {
+struct QuadFrame {
     glm::vec2 centre{0.0f};
     glm::vec2 axisX{1.0f, 0.0f};
     glm::vec2 axisY{0.0f, 1.0f};
     glm::vec2 size{0.0f};
 
     // From the four corners bottom left, top left, top right, bottom right.
-    static UiFrame FromCorners(const std::array<glm::vec2, 4>& corners);
-    static UiFrame Axis(glm::vec2 bottomLeft, glm::vec2 size);
+    static QuadFrame FromCorners(const std::array<glm::vec2, 4>& corners);
+    static QuadFrame Axis(glm::vec2 bottomLeft, glm::vec2 size);
     glm::vec2 ToScreen(glm::vec2 local) const { return centre + axisX * local.x + axisY * local.y; }
     bool Upright() const { return axisX.x > 0.9999f && axisY.y > 0.9999f; }
 };
@@ -44,7 +44,7 @@ struct PanelStyle {
 struct TextQuad {
     unsigned mask = 0;       // RG texture: fill and outline coverage
     unsigned emoji = 0;      // RGBA premultiplied colour layer, or 0
-    glm::vec2 size{0.0f};    // pixels
+    glm::vec2 size{0.0f};    // pixels of the raster
 };
 
 class UiBatch {
@@ -57,15 +57,17 @@ public:
     bool Valid() const { return shader.Valid(); }
     // Starts the interface pass over a `width` × `height` pixel target: blending on, depth off.
     void Begin(int width, int height);
-    void Panel(const UiFrame& frame, const PanelStyle& style, float alpha);
+    void Panel(const QuadFrame& frame, const PanelStyle& style, float alpha);
     // A sprite region `uv` (u0, v0 top, u1, v1 bottom) of `texture` over `local` (x0, y0, x1, y1 pixels
     // about the frame's centre), tinted by a vertical gradient.
-    void Sprite(const UiFrame& frame, glm::vec4 local, glm::vec4 uv, unsigned texture, glm::vec4 top, glm::vec4 bottom,
+    void Sprite(const QuadFrame& frame, glm::vec4 local, glm::vec4 uv, unsigned texture, glm::vec4 top, glm::vec4 bottom,
                 float alpha);
-    // A text raster with its top-left corner at `topLeft` (pixels about the frame's centre).
-    void Text(const UiFrame& frame, glm::vec2 topLeft, const TextQuad& text, glm::vec4 fill, glm::vec4 outline,
-              float alpha);
-    void TextShadow(const UiFrame& frame, glm::vec2 topLeft, const TextQuad& text, glm::vec4 color, float alpha);
+    // A text raster `size` pixels large with its top-left corner at `topLeft` (pixels about the frame's
+    // centre): fill and outline in their colours, emoji in their own.
+    void Text(const QuadFrame& frame, glm::vec2 topLeft, const TextQuad& text, glm::vec2 size, glm::vec4 fill,
+              glm::vec4 outline, float alpha);
+    void TextShadow(const QuadFrame& frame, glm::vec2 topLeft, const TextQuad& text, glm::vec2 size, glm::vec4 color,
+                    float alpha);
     // Clips what follows to a screen rectangle (x, y, width, height); null draws everywhere.
     void Clip(const glm::ivec4* rect);
     // Draws what is queued and restores the state the scene pass expects.
@@ -90,7 +92,7 @@ private:
         glm::vec4 shape{0.0f};
         glm::vec4 a{0.0f}, b{0.0f}, c{0.0f};
     };
-    void Push(const UiFrame& frame, glm::vec4 local, glm::vec4 uv, const Shape& shape, unsigned tex0, unsigned tex1);
+    void Push(const QuadFrame& frame, glm::vec4 local, glm::vec4 uv, const Shape& shape, unsigned tex0, unsigned tex1);
     void Flush();
 
     ShaderProgram shader;

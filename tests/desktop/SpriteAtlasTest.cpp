@@ -65,7 +65,7 @@ TEST_F(SpriteAtlasDraw, EveryShippedSpriteIsThereAtItsScaleAndDrawsItsArt) {
     Desktop::UiBatch batch;
     gl.Clear();
     batch.Begin(gl.width, gl.height);
-    batch.Sprite(Desktop::UiFrame::Axis({0, 0}, {128, 128}), {-64, -64, 64, 64}, coin->uv, atlas.Texture(coin->page),
+    batch.Sprite(Desktop::QuadFrame::Axis({0, 0}, {128, 128}), {-64, -64, 64, 64}, coin->uv, atlas.Texture(coin->page),
                  glm::vec4(1), glm::vec4(1), 1.0f);
     batch.End();
     const auto centre = gl.Pixel(64, 64 + 20);

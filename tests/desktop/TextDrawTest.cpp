@@ -43,7 +43,7 @@ protected:
         gl.Clear();
         Desktop::UiBatch batch;
         batch.Begin(gl.width, gl.height);
-        batch.Text(Desktop::UiFrame::Axis({0, 0}, {256, 128}), {-128, 64}, t.quad, fill, outline, 1.0f);
+        batch.Text(Desktop::QuadFrame::Axis({0, 0}, {256, 128}), {-128, 64}, t.quad, t.quad.size, fill, outline, 1.0f);
         batch.End();
         return gl.Pixels();
     }
