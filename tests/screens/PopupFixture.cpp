@@ -11,7 +11,11 @@ PopupFixture::PopupFixture() {
         auto found = templates.find(path);
         if (found == templates.end()) return PopupTemplate{nullptr, {}, path + ": no such template"};
         Engine::Node* root = world.CreateNode(path.substr(path.find('/') + 1), parent);
-        if (path != "Popups/MaskClose") world.CreateNode("Content", world.CreateNode("Panel", root));
+        if (path != "Popups/MaskClose") {
+            Engine::Node* panel = world.CreateNode("Panel", root);
+            world.CreateNode("Content", panel);
+            world.CreateNode("ButtonClose", panel);
+        }
         return PopupTemplate{root, found->second, {}};
     }});
     canvas = world.CreateNode("Canvas");

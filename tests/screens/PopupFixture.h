@@ -28,8 +28,8 @@ class PopupFixture : public WorldFixture {
 protected:
     PopupFixture();
 
-    // The "popup" settings of the templates "Popups/<Key>" that exist. Each builds
-    // <Key>/Panel/Content; "Popups/MaskClose" builds one node.
+    // The "popup" settings of the templates "Popups/<Key>" that exist. Each builds <Key>/Panel with
+    // the children Content and ButtonClose; "Popups/MaskClose" builds one node.
     std::map<std::string, nlohmann::json> templates;
 
     // A dialog with a scaled background panel, a page that keeps off the mask, and their plain forms.
