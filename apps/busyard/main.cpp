@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdint>
+#include <vector>
 
 #include "app/GameStartup.h"
 #include "app/HeadlessGame.h"
@@ -11,6 +12,8 @@
 #include "board/check/CheckLevelUtils.h"
 #include "desktop/DesktopRun.h"
 #include "headless/AutoPlayer.h"
+#include "headless/HeadlessRun.h"
+#include "headless/ScriptReader.h"
 #include "platform/core/World.h"
 #include "../WholeNumberOption.h"
 
@@ -79,6 +82,15 @@ int main(int argc, char** argv) {
         return shown != 0 ? shown : ReportLevelCheck(*walk);
     }
     if (headless) return PlayHeadless(world, options);
+    std::vector<ScriptAction> script;
+    if (options.script) {
+        auto read = ReadScriptFile(*options.script);
+        if (!read) {
+            std::fprintf(stderr, "busyard: %s\n", read.error.c_str());
+            return 1;
+        }
+        script = std::move(*read);
+    }
     if (std::string error; !StartGame(world, options, error)) {
         std::fprintf(stderr, "busyard: %s\n", error.c_str());
         return 1;
@@ -86,7 +98,12 @@ int main(int argc, char** argv) {
     desktop.frames = options.frames;
     desktop.onPause = &PauseGame;
     AutoPlayer player;
-    if (options.autoplay) desktop.beforeFrame = [&] { player.Frame(world); };
+    std::size_t nextAction = 0;
+    desktop.beforeFrame = [&] {
+        for (; nextAction < script.size() && script[nextAction].frame <= world.time.frameCount; ++nextAction)
+            PerformScriptAction(world, script[nextAction]);
+        if (options.autoplay) player.Frame(world);
+    };
     const int code = RunDesktop(world, desktop);
     QuitGame();
     return code;
