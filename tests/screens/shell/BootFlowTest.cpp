@@ -25,7 +25,9 @@ class BootOpens : public BootFlow, public ::testing::WithParamInterface<BootCase
 
 TEST_P(BootOpens, TheFirstBarTakesFourSecondsThenOpensTheScene) {
     Start(GetParam().storedLevel);
+    ExpectSceneCanvas();
     ASSERT_LE(FramesUntilScene("FirstScene"), 3) << "the ad service stand-in is ready at once";
+    ExpectSceneCanvas();
     Step(2);
     ASSERT_NE(PopupFirstLoading::Instance(), nullptr);
     // The scene is loaded and only held: the bar goes on all the same.
@@ -34,6 +36,7 @@ TEST_P(BootOpens, TheFirstBarTakesFourSecondsThenOpensTheScene) {
     const int frames = FramesUntilScene(GetParam().opens) + 2;
     EXPECT_GE(frames, BarFrames);
     EXPECT_LE(frames, BarFrames + 2);
+    ExpectSceneCanvas();
     EXPECT_EQ(Manager::Instance()->fromScene, SceneType::FirstScene);
 }
 

@@ -42,6 +42,7 @@ TEST_F(HomePage, PlayOpensTheBoardThroughTheLoadingScene) {
     EXPECT_EQ(Manager::Instance()->currentSceneName, SceneKeys::GamePlay);
     EXPECT_EQ(Manager::Instance()->fromScene, SceneType::MainMenu);
     EXPECT_LE(FramesUntilScene("GameLoading"), 1);
+    ExpectSceneCanvas();
     const int frames = FramesUntilScene("GamePlay");
     EXPECT_GE(frames, 85) << "the loading screen's drive takes 1.5 s";
     EXPECT_LE(frames, 95);
