@@ -32,15 +32,15 @@ void PopupMainMenu::Bind(Corvan::Framework::PopupBinder& binder) {
     binder.Bind("Header/ButtonCoin/txtCoin", txtCoin);
     binder.Bind("Header/ButtonCoin", ButtonCoin);
     binder.Bind("Header/ButtonSetting", ButtonSetting);
-    binder.Bind("Packs/ButtonStarter", objButtonStarterEnjoyPack);
     binder.Bind("Packs/ButtonStarter", ButtonStarter);
-    binder.Bind("Packs/ButtonNoAds", objButtonNoAdsPack);
     binder.Bind("Packs/ButtonNoAds", ButtonNoAds);
-    binder.Bind("Packs/ButtonVIP", objButtonVIPSlotPack);
     binder.Bind("Packs/ButtonVIP", ButtonVIP);
     binder.Bind("ButtonBusPass", ButtonBusPass);
     binder.Bind("ButtonPlay", ButtonPlay);
     if (!binder.Ok()) return;
+    objButtonStarterEnjoyPack = ButtonStarter->node();
+    objButtonNoAdsPack = ButtonNoAds->node();
+    objButtonVIPSlotPack = ButtonVIP->node();
     // Bound once per page: the buttons live as long as it does.
     ButtonPlay->onClick.AddListener([] { Manager::Instance()->LoadScene(SceneKeys::GamePlay, SceneType::MainMenu, true); });
     ButtonSetting->onClick.AddListener([this] { Run(onSetting); });
