@@ -4,7 +4,9 @@
 #include "platform/text/Localization.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "framework/events/Server.h"
 #include "playerdata/data/DataManager.h"
+#include "playerdata/events/PlayerEvents.h"
 #include "screens/popup/PopupBinder.h"
 #include "screens/shell/Manager.h"
 
@@ -58,6 +60,24 @@ void PopupMainMenu::Init() {
     txtCoin->SetText(std::to_string(data.GameCurrencyPrefs().coin));
     RefreshPackButtons();
     DelayCallback(EmptyCollectionSeconds, [this] { Run(onCollectRewardComplete); });
+}
+
+void PopupMainMenu::AddListener() {
+    Corvan::Framework::Server::Get<::OnPackageChanged>().AddListener({this, &PopupMainMenu::OnPackageChanged});
+}
+
+void PopupMainMenu::RemoveListener() {
+    Corvan::Framework::Server::Get<::OnPackageChanged>().RemoveListener({this, &PopupMainMenu::OnPackageChanged});
+}
+
+void PopupMainMenu::OnPackageChanged(PackageType pack) {
+    switch (pack) {
+        case PackageType::StarterPack:
+        case PackageType::EnjoyPack:
+        case PackageType::VIPSlot:
+        case PackageType::NoAds: RefreshPackButtons(); break;
+        default: break;
+    }
 }
 
 void PopupMainMenu::RefreshPackButtons() {

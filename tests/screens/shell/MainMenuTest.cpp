@@ -36,6 +36,14 @@ TEST_F(HomePage, ShowsTheLevelTheCoinsAndThePacksNotOwned) {
     EXPECT_TRUE(page.objButtonVIPSlotPack->ActiveSelf());
 }
 
+TEST_F(HomePage, APackBoughtWhileThePageIsShownHidesItsButton) {
+    PopupMainMenu& page = Open(6);
+    ASSERT_TRUE(page.objButtonNoAdsPack->ActiveSelf());
+    DataManager::Instance()->GamePackagePrefs().Unlock_NoAdsPack();
+    EXPECT_FALSE(page.objButtonNoAdsPack->ActiveSelf());
+    EXPECT_TRUE(page.objButtonStarterEnjoyPack->ActiveSelf());
+}
+
 TEST_F(HomePage, PlayOpensTheBoardThroughTheLoadingScene) {
     PopupMainMenu& page = Open(6);
     Click(page.ButtonPlay->node());
