@@ -92,17 +92,11 @@ void UiDrawer::DrawSprite(const QuadFrame& frame, const Engine::UiDrawItem& item
         const float aspect = sprite->design.x / sprite->design.y;
         half = frame.size.x / frame.size.y > aspect ? glm::vec2(half.y * aspect, half.y) : glm::vec2(half.x, half.x / aspect);
     }
+    // Nine slices: the corners keep their size, the edges stretch one way, the middle both; without
+    // slices only the middle is there. Borders wider than the rect shrink together. The fill cuts
+    // every column at the same line, its texture with it.
     const glm::vec4 uv = sprite->uv;
-    const glm::vec4 slice = image.slice;
-    if (slice == glm::vec4(0.0f)) {
-        const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
-        if (fill <= 0.0f) return;
-        batch.Sprite(frame, {-half.x, -half.y, -half.x + 2.0f * half.x * fill, half.y},
-                     {uv.x, uv.y, uv.x + (uv.z - uv.x) * fill, uv.w}, texture, top, bottom, 1.0f);
-        return;
-    }
-    // Nine slices: the corners keep their size, the edges stretch one way, the middle both. Borders
-    // wider than the rect shrink together.
+    const glm::vec4 slice = glm::max(image.slice, glm::vec4(0.0f));
     const float ppu = item.pixelsPerUnit;
     const float fitX = std::min(1.0f, 2.0f * half.x / std::max((slice.x + slice.z) * ppu, 1e-4f));
     const float fitY = std::min(1.0f, 2.0f * half.y / std::max((slice.y + slice.w) * ppu, 1e-4f));
@@ -111,11 +105,15 @@ void UiDrawer::DrawSprite(const QuadFrame& frame, const Engine::UiDrawItem& item
     const float ys[4] = {-half.y, -half.y + slice.y * ppu * fitY, half.y - slice.w * ppu * fitY, half.y};
     const float us[4] = {uv.x, uv.x + slice.x * du, uv.z - slice.z * du, uv.z};
     const float vs[4] = {uv.w, uv.w - slice.y * dv, uv.y + slice.w * dv, uv.y};  // bottom up
-    for (int j = 0; j < 3; ++j)
-        for (int i = 0; i < 3; ++i)
-            if (xs[i + 1] > xs[i] && ys[j + 1] > ys[j])
-                batch.Sprite(frame, {xs[i], ys[j], xs[i + 1], ys[j + 1]}, {us[i], vs[j + 1], us[i + 1], vs[j]}, texture,
-                             top, bottom, 1.0f);
+    const float limit = -half.x + 2.0f * half.x * std::clamp(image.fillAmount, 0.0f, 1.0f);
+    for (int i = 0; i < 3; ++i) {
+        const float right = std::min(xs[i + 1], limit);
+        if (right <= xs[i]) continue;
+        const float u1 = us[i] + (us[i + 1] - us[i]) * (right - xs[i]) / (xs[i + 1] - xs[i]);
+        for (int j = 0; j < 3; ++j)
+            if (ys[j + 1] > ys[j])
+                batch.Sprite(frame, {xs[i], ys[j], right, ys[j + 1]}, {us[i], vs[j + 1], u1, vs[j]}, texture, top, bottom, 1.0f);
+    }
 }
 
 void UiDrawer::DrawText(const Engine::UiDrawItem& item, const Engine::Text& text) {

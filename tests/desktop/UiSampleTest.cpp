@@ -18,6 +18,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextMetrics.h"
+#include "support/AllocationCounter.h"  // this program's allocation functions count
 
 namespace {
 
@@ -201,8 +202,14 @@ TEST_P(UiSample, DrawsPanelsArtAndTextAtThePhoneSize) {
         }
         EXPECT_GT(white, 2000);
         EXPECT_GT(outline, 500);
-        // Warm: every text is in the cache after the first frame, and the second frame drew none anew.
+        // Warm: every text is in the cache after the first frame, and later frames draw none anew and
+        // allocate nothing.
         EXPECT_EQ(renderer.Interface().Texts().Rasterized(), renderer.Interface().Texts().Size());
+        const AllocationCounter::Window steady;
+        for (int i = 0; i < 5; ++i) screen.world.Step(1.0f / 60.0f);
+        EXPECT_EQ(steady.Calls(), 0u) << "a steady interface frame allocates nothing";
+        EXPECT_EQ(renderer.Interface().Texts().Rasterized(), renderer.Interface().Texts().Size());
+        EXPECT_LE(renderer.Interface().DrawCalls(), 40) << "batched: breaks only at textures and clips";
         if (const char* folder = std::getenv("BUSYARD_UI_SAMPLES"))
             Desktop::SaveScreenshot(width, height,
                                     std::string(folder) + "/ui-sample-" + std::to_string(width) + "x" + std::to_string(height) + ".png");
