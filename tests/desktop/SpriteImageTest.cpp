@@ -28,10 +28,9 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(gl.Ready()) << SDL_GetError();
-        // The shipped sprites too: the start checks every template's sprites against the folder.
         std::filesystem::create_directories(folder / "Sprites");
-        std::filesystem::copy(Engine::Assets::Path("Sprites"), folder / "Sprites",
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        // The game's own sprites too: loading checks that every template finds the sprites it names.
+        std::filesystem::copy(Engine::Assets::Path("Sprites"), folder / "Sprites");
         std::ofstream(folder / "Sprites" / "Frame.svg")
             << "<svg xmlns='http://www.w3.org/2000/svg' width='30' height='30'>"
                "<rect width='30' height='30' fill='#ff0000'/><rect x='10' y='10' width='10' height='10' fill='#ffffff'/></svg>";
