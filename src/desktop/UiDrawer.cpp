@@ -146,10 +146,12 @@ void UiDrawer::DrawText(const Engine::UiDrawItem& item, const Engine::Text& text
         const glm::vec2 at = frame.ToScreen(topLeft);
         topLeft += glm::round(at) - at;
     }
+    // The groups' alpha fades the emoji too, which the text's colours do not reach.
+    const glm::vec4 tint{glm::vec3(item.multiply), 1.0f};
+    const float alpha = item.multiply.a;
     if (text.shadowOffset != glm::vec2(0.0f))
-        batch.TextShadow(frame, topLeft + text.shadowOffset * item.pixelsPerUnit, raster->quad, size,
-                         text.shadowColor * glm::vec4(1.0f, 1.0f, 1.0f, item.multiply.a), 1.0f);
-    batch.Text(frame, topLeft, raster->quad, size, text.color * item.multiply, text.outlineColor * item.multiply, 1.0f);
+        batch.TextShadow(frame, topLeft + text.shadowOffset * item.pixelsPerUnit, raster->quad, size, text.shadowColor, alpha);
+    batch.Text(frame, topLeft, raster->quad, size, text.color * tint, text.outlineColor * tint, alpha);
 }
 
 }  // namespace Desktop
