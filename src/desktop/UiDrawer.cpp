@@ -41,6 +41,7 @@ void UiDrawer::Draw(Engine::World& world, int width, int height) {
 
     batch.Begin(width, height);
     for (const Engine::UiDrawItem& item : items) {
+        if (item.multiply.a <= 0.0f) continue;  // a faded-out group draws nothing, nor rasters its texts
         if (item.clipped) {
             const glm::ivec4 scissor = ScissorOf(item.clip);
             batch.Clip(&scissor);
