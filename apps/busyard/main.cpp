@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdint>
+#include <vector>
 
 #include "app/GameStartup.h"
 #include "app/HeadlessGame.h"
@@ -11,14 +12,16 @@
 #include "board/check/CheckLevelUtils.h"
 #include "desktop/DesktopRun.h"
 #include "headless/AutoPlayer.h"
+#include "headless/HeadlessRun.h"
+#include "headless/ScriptReader.h"
 #include "platform/core/World.h"
 #include "../WholeNumberOption.h"
 
 namespace {
 
 constexpr const char* Usage =
-    "usage: busyard [--headless] [--data-dir DIR] [--reset-data] [--level N] [--level-list FILE] [--seed S] [--script FILE]\n"
-    "               [--autoplay] [--frames N | --until-end] [--dump-state FILE] [--digest]\n"
+    "usage: busyard [--headless] [--data-dir DIR] [--reset-data] [--offline] [--level N] [--level-list FILE] [--seed S]\n"
+    "               [--script FILE] [--autoplay] [--frames N | --until-end] [--dump-state FILE] [--digest]\n"
     "               [--screenshot FILE.png] [--width W] [--height H] [--frame-times]\n"
     "       busyard --check-levels [--capture DIR] [--level-list FILE] [--data-dir DIR]\n"
     "       busyard --version | --help\n";
@@ -42,6 +45,7 @@ int main(int argc, char** argv) {
                                     "DIR");
     app.add_option("--data-dir", options.dataDir, "Folder of the diagnostic log and player data")->check(folderName);
     app.add_flag("--reset-data", options.resetData, "Back up the player's data, then start from a new player");
+    app.add_flag("--offline", options.offline, "Play as if there were no internet: every connectivity check fails at once");
     app.add_option("--level", options.level, "Level number to play (1-based); the player's own level when absent")->check(WholeNumber(1));
     // Input files are checked where they are read: an unreadable one exits 1 with the file and the reason.
     app.add_option("--level-list", options.levelList, "Level list file instead of the shipped one");
@@ -80,6 +84,15 @@ int main(int argc, char** argv) {
         return shown != 0 ? shown : ReportLevelCheck(*walk);
     }
     if (headless) return PlayHeadless(world, options);
+    std::vector<ScriptAction> script;
+    if (options.script) {
+        auto read = ReadScriptFile(*options.script);
+        if (!read) {
+            std::fprintf(stderr, "busyard: %s\n", read.error.c_str());
+            return 1;
+        }
+        script = std::move(*read);
+    }
     if (std::string error; !StartGame(world, options, error)) {
         std::fprintf(stderr, "busyard: %s\n", error.c_str());
         return 1;
@@ -87,7 +100,12 @@ int main(int argc, char** argv) {
     desktop.frames = options.frames;
     desktop.onPause = &PauseGame;
     AutoPlayer player;
-    if (options.autoplay) desktop.beforeFrame = [&] { player.Frame(world); };
+    std::size_t nextAction = 0;
+    desktop.beforeFrame = [&] {
+        for (; nextAction < script.size() && script[nextAction].frame <= world.time.frameCount; ++nextAction)
+            PerformScriptAction(world, script[nextAction]);
+        if (options.autoplay) player.Frame(world);
+    };
     const int code = RunDesktop(world, desktop);
     QuitGame();
     return code;

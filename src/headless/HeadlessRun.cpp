@@ -13,9 +13,7 @@
 #include "platform/core/World.h"
 #include "platform/scene/Node.h"
 
-namespace {
-
-void Perform(Engine::World& world, const ScriptAction& action) {
+void PerformScriptAction(Engine::World& world, const ScriptAction& action) {
     if (action.kind == ScriptAction::Kind::Tap) {
         BoardTaps::Tap(world, BoardTaps::FromReferenceScreen(world, action.point));
         return;
@@ -28,6 +26,8 @@ void Perform(Engine::World& world, const ScriptAction& action) {
         Engine::Log::Warning("Script frame {}: no bus from entry {} on the board, tap-bus skipped", action.frame,
                              action.entry);
 }
+
+namespace {
 
 bool Finished(const Engine::World& world, const HeadlessOptions& options, int framesRun) {
     if (!options.untilEnd) return framesRun >= options.frames;
@@ -45,7 +45,7 @@ int RunHeadless(Engine::World& world, const HeadlessOptions& options, const std:
     StateDigest digest;
     size_t next = 0;
     for (int frame = 0; !Finished(world, options, frame); ++frame) {
-        for (; next < script.size() && script[next].frame <= frame; ++next) Perform(world, script[next]);
+        for (; next < script.size() && script[next].frame <= frame; ++next) PerformScriptAction(world, script[next]);
         if (options.autoplay) player.Frame(world);
         world.Step(options.fixedDelta);
         if (options.digest) digest.AddFrame(world);

@@ -19,6 +19,7 @@ void RemoveBoardListeners() {
     Gameplay::OnShowWinPopup.RemoveAllListeners();
     Gameplay::OnLoseSequence.RemoveAllListeners();
     Gameplay::OnToast.RemoveAllListeners();
+    Gameplay::OnBackToMainMenu.RemoveAllListeners();
     StickmanQueue::OnStickmanSpawnDone.RemoveAllListeners();
     NumberDisplayBoard::OnStickmanCleared.RemoveAllListeners();
     Corvan::Framework::Server::RemoveAllListeners();
