@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdint>
 
+#include "app/GameScreens.h"
 #include "app/GameStartup.h"
 #include "app/HeadlessGame.h"
 #include "app/LevelCheckRun.h"
@@ -18,7 +19,7 @@ namespace {
 
 constexpr const char* Usage =
     "usage: busyard [--headless] [--data-dir DIR] [--reset-data] [--level N] [--level-list FILE] [--seed S] [--script FILE]\n"
-    "               [--autoplay] [--frames N | --until-end] [--dump-state FILE] [--digest]\n"
+    "               [--autoplay] [--frames N | --until-end | --until-popup KEY] [--dump-state FILE] [--digest]\n"
     "               [--screenshot FILE.png] [--width W] [--height H]\n"
     "       busyard --check-levels [--capture DIR] [--level-list FILE] [--data-dir DIR]\n"
     "       busyard --version | --help\n";
@@ -51,6 +52,13 @@ int main(int argc, char** argv) {
     auto* frames = app.add_option("--frames", options.frames, "Frames to run, then exit")->check(WholeNumber(0));
     app.add_flag("--until-end", options.untilEnd, "Run until the level is won or lost (at most 10 game minutes)")
         ->excludes(frames);
+    const CLI::Validator popupKey([](std::string& key) { return key.empty() ? std::string("an empty popup key") : std::string(); },
+                                  "KEY");
+    app.add_option("--until-popup", options.untilPopup, "With --headless: run until the popup of this key opens")
+        ->check(popupKey)
+        ->needs("--headless")
+        ->excludes(frames)
+        ->excludes("--until-end");
     app.add_option("--dump-state", options.dumpState, "Write the board state as JSON at the end");
     app.add_flag("--digest", options.digest, "With --headless: print a hash of the board of every frame at the end")
         ->needs("--headless");
@@ -84,7 +92,8 @@ int main(int argc, char** argv) {
     }
     desktop.frames = options.frames;
     desktop.onPause = &PauseGame;
-    AutoPlayer player;
+    const GameScreens screens(world);
+    AutoPlayer player(&screens);
     if (options.autoplay) desktop.beforeFrame = [&] { player.Frame(world); };
     const int code = RunDesktop(world, desktop);
     QuitGame();

@@ -22,7 +22,7 @@ void NextLevelAfterWin(int) {
 
 void ReplayAfterLoss(int) {
     Engine::Tween::DelayedCall(DialogSeconds, [] {
-        if (Gameplay* board = Gameplay::Instance()) board->Replay();
+        if (Gameplay* board = Gameplay::Instance()) board->ReplayTransition();
     }, true);
 }
 
