@@ -1,0 +1,10 @@
+#include "screens/popup/BaseManager.h"
+
+namespace Corvan::Framework {
+
+void BaseManager::Awake() {
+    if (!Group) Group = node();
+    GetAllChilds();
+}
+
+}  // namespace Corvan::Framework
