@@ -59,6 +59,7 @@ void World::Step(float realDelta) {
         mark = now;
     };
     input.BeginFrame();
+    for (size_t i = 0; i < inputPhaseListeners.size(); ++i) inputPhaseListeners[i]->OnInputPhase();
     lap(FrameProfile::Input);
     physics.Sync();
     lap(FrameProfile::Physics);
@@ -78,6 +79,15 @@ void World::Step(float realDelta) {
     ProcessDestroys();
     if (scenes.ProcessPending(time.frameCount)) ProcessDestroys();
     lap(FrameProfile::Destroy);
+}
+
+void World::AddInputPhaseListener(InputPhaseListener* listener) {
+    if (listener && std::find(inputPhaseListeners.begin(), inputPhaseListeners.end(), listener) == inputPhaseListeners.end())
+        inputPhaseListeners.push_back(listener);
+}
+
+void World::RemoveInputPhaseListener(InputPhaseListener* listener) {
+    std::erase(inputPhaseListeners, listener);
 }
 
 Node* World::CreateNode(std::string name, Node* parent) {

@@ -2,7 +2,7 @@
 //
 // One frame (Step), in order:
 //   1. time      clamp the real delta, scale it, count the frame
-//   2. input     apply queued pointer events
+//   2. input     apply queued pointer events, then the input-phase listeners (the interface's events)
 //   3. physics   move colliders to their nodes, send trigger-begin notices
 //   4. Update    Start for behaviours that have not started, then Update of every running behaviour
 //   5. coroutines resumed whose waits are met (game and real seconds, next frame, until)
@@ -80,6 +80,10 @@ public:
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const;
 
+    // Listeners run in the input phase in the order added; a listener removes itself before it goes.
+    void AddInputPhaseListener(InputPhaseListener* listener);
+    void RemoveInputPhaseListener(InputPhaseListener* listener);
+
     int RunningBehaviourCount() const { return static_cast<int>(running.size()) - runningTombstones; }
 
     // Runs `hook` when this world is destroyed, after its scenes, pools, coroutines and tweens are gone
@@ -124,6 +128,7 @@ private:
     std::vector<Handle<Node>> destroyNodes;
     std::vector<Handle<Behaviour>> destroyBehaviours;
     std::vector<std::function<void()>> teardownHooks;
+    std::vector<InputPhaseListener*> inputPhaseListeners;
     World* previous = nullptr;
 };
 

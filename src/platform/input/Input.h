@@ -16,6 +16,14 @@ struct PointerEvent {
     glm::vec2 position{0.0f};
 };
 
+// Told of each frame's input right after the pointer events are applied, before any Update (the
+// interface's event system is one).
+class InputPhaseListener {
+public:
+    virtual ~InputPhaseListener() = default;
+    virtual void OnInputPhase() = 0;
+};
+
 class InputState {
 public:
     void Inject(const PointerEvent& event) { queue.push_back(event); }

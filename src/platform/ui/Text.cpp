@@ -1,0 +1,42 @@
+#include "platform/ui/Text.h"
+
+#include "platform/core/World.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TextLayout.h"
+
+namespace Engine {
+
+void Text::OnEnable() {
+    if (term.empty()) return;
+    const TextServices* services = World::Current().services.Find<TextServices>();
+    text = services && services->localize ? services->localize(term) : term;
+}
+
+TextLayout Text::Layout() const {
+    const RectTransform* rect = Rect();
+    const glm::vec2 box = rect ? rect->Size() : glm::vec2(0.0f);
+    const TextMetrics& metrics = TextMetrics::Of(World::Current());
+    const bool same = cacheValid && cachedInputs.text == text && cachedInputs.font == font &&
+                      cachedInputs.fontSize == fontSize && cachedInputs.minFontSize == minFontSize &&
+                      cachedInputs.wrap == wrap && cachedInputs.shrinkToFit == shrinkToFit &&
+                      cachedInputs.rectSize == box && cachedInputs.metrics == &metrics;
+    if (!same) {
+        const auto result = TextLayoutRules::LayOut(
+            metrics, {text, font, fontSize, minFontSize, wrap, shrinkToFit, box}, lines);
+        layoutFontSize = result.fontSize;
+        layoutLineHeight = result.lineHeight;
+        layoutSize = result.size;
+        cachedInputs.text = text;
+        cachedInputs.font = font;
+        cachedInputs.fontSize = fontSize;
+        cachedInputs.minFontSize = minFontSize;
+        cachedInputs.wrap = wrap;
+        cachedInputs.shrinkToFit = shrinkToFit;
+        cachedInputs.rectSize = box;
+        cachedInputs.metrics = &metrics;
+        cacheValid = true;
+    }
+    return {lines, layoutFontSize, layoutLineHeight, layoutSize};
+}
+
+}  // namespace Engine
