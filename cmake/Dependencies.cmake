@@ -7,6 +7,7 @@ find_package(CLI11 REQUIRED)
 find_package(glm REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(Threads REQUIRED)
+find_package(CURL REQUIRED)
 pkg_check_modules(NETTLE REQUIRED IMPORTED_TARGET nettle)
 # Not "BULLET": CMake's FindBullet uses that prefix too.
 pkg_check_modules(BT REQUIRED IMPORTED_TARGET bullet)

@@ -18,8 +18,8 @@
 namespace {
 
 constexpr const char* Usage =
-    "usage: busyard [--headless] [--data-dir DIR] [--reset-data] [--level N] [--level-list FILE] [--seed S] [--script FILE]\n"
-    "               [--autoplay] [--frames N | --until-end | --until-popup KEY] [--dump-state FILE] [--digest]\n"
+    "usage: busyard [--headless] [--data-dir DIR] [--reset-data] [--offline] [--level N] [--level-list FILE] [--seed S]\n"
+    "               [--script FILE] [--autoplay] [--frames N | --until-end | --until-popup KEY] [--dump-state FILE] [--digest]\n"
     "               [--screenshot FILE.png] [--width W] [--height H]\n"
     "       busyard --check-levels [--capture DIR] [--level-list FILE] [--data-dir DIR]\n"
     "       busyard --version | --help\n";
@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
                                     "DIR");
     app.add_option("--data-dir", options.dataDir, "Folder of the diagnostic log and player data")->check(folderName);
     app.add_flag("--reset-data", options.resetData, "Back up the player's data, then start from a new player");
+    app.add_flag("--offline", options.offline, "Play as if there were no internet: every connectivity check fails at once");
     app.add_option("--level", options.level, "Level number to play (1-based); the player's own level when absent")->check(WholeNumber(1));
     // Input files are checked where they are read: an unreadable one exits 1 with the file and the reason.
     app.add_option("--level-list", options.levelList, "Level list file instead of the shipped one");

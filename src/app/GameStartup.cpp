@@ -3,20 +3,25 @@
 #include "board/gameplay/Gameplay.h"
 #include "board/scene/BoardBoot.h"
 #include "platform/core/Log.h"
+#include "platform/net/ConnectivityCheck.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/DataFolderLock.h"
 #include "platform/tween/Tween.h"
 #include "playerdata/data/DataManager.h"
 #include "playerdata/data/ResetPlayerData.h"
+#include "screens/hud/HudHooks.h"
+#include "screens/shell/ShellScenes.h"
 
 namespace {
 
 // How long the win and lose dialogs keep the board before their action, until they exist.
 constexpr float DialogSeconds = 2.5f;
+// From this won level on, the win dialog's next action returns to the main menu.
+constexpr int BackToHomeLevel = 5;
 
-void NextLevelAfterWin(int) {
-    Engine::Tween::DelayedCall(DialogSeconds, [] {
-        if (Gameplay* board = Gameplay::Instance()) board->OnNextButton(false);
+void NextLevelAfterWin(int level) {
+    Engine::Tween::DelayedCall(DialogSeconds, [level] {
+        if (Gameplay* board = Gameplay::Instance()) board->OnNextButton(level >= BackToHomeLevel);
     }, true);
 }
 
@@ -58,7 +63,11 @@ bool StartGame(Engine::World& world, const GameStartOptions& options, std::strin
     // Class-wide events: the world removes these listeners when it is torn down (BoardContext).
     Gameplay::OnShowWinPopup.AddListener(&NextLevelAfterWin);
     Gameplay::OnLoseSequence.AddListener(&ReplayAfterLoss);
-    OpenBoard(world, *config, level);
+    Engine::ConnectivityCheck::Of(world).SetOffline(options.offline);
+    RegisterShellScenes(world, *config);
+    HudHooks::Install();
+    if (options.level) OpenBoard(world, *config, level);
+    else BuildBootScene(world);
     return true;
 }
 

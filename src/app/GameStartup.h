@@ -1,5 +1,6 @@
-// The game's start-up, shared by the window and the headless runs: register the board scene, choose
-// the level and load it.
+// The game's start-up, shared by the window and the headless runs: register the app's scenes, then open
+// the boot scene (which goes on to the first loading bar and the board or the main menu), or, with a
+// level chosen on the command line, that board directly.
 #pragma once
 
 #include <filesystem>
@@ -15,15 +16,17 @@ struct GameStartOptions {
     std::optional<std::filesystem::path> levelList;  // the shipped list when unset
     std::optional<std::filesystem::path> dataDir;    // the XDG data folder when unset
     bool resetData = false;                          // back up and wipe the player's data first
+    bool offline = false;                            // every connectivity check fails at once
 };
 
 // Adds the diagnostic log file "busyard.log" in the data folder (the XDG one when `dataDir` is unset).
 void OpenDiagnosticLog(const std::optional<std::filesystem::path>& dataDir);
 
-// Opens the diagnostic log and the player's data, then the board on `world` (it becomes active at the
-// end of the next frame). A won level goes on to the next one and a lost one is played again, after
-// the time their dialogs would take. False, with the reason in `error`, when the data cannot be reset
-// or the level cannot be loaded; no board is opened then.
+// Opens the diagnostic log and the player's data, then the boot scene on `world`, or with `level` set
+// that board (it becomes active at the end of the next frame). A won level goes on to the next one (to
+// the main menu from level 5 on) and a lost one is played again, after the time their dialogs would
+// take. False, with the reason in `error`, when the data cannot be reset or the level cannot be loaded;
+// nothing is opened then.
 bool StartGame(Engine::World& world, const GameStartOptions& options, std::string& error);
 
 // The app is closing: the player's data is saved.

@@ -9,6 +9,7 @@
 #include "board/level/TagKeys.h"
 #include "board/pool/PoolManager.h"
 #include "board/routing/PathHelper.h"
+#include "board/scene/BoardContext.h"
 #include "board/scene/GamePlayScene.h"
 #include "passengers/bays/ExitArea.h"
 #include "passengers/queue/NumberDisplayBoard.h"
@@ -36,8 +37,18 @@ void Gameplay::SetLevelIndex(int index) {
 
 void Gameplay::OnNextButton(bool backToMainMenu) {
     SetLevelIndex(playingLevel);
-    if (backToMainMenu) Engine::Log::Info("The main menu is not built yet: the next board opens instead");
+    if (backToMainMenu && !OnBackToMainMenu._callback.empty()) {
+        BackToMainMenu();
+        return;
+    }
     ReplayTransition();
+}
+
+void Gameplay::BackToMainMenu() {
+    PoolManager::Instance()->ResetAllPool();
+    BoardContext::Current().carManager.RefreshTheme();
+    Engine::Tween::KillAll();
+    OnBackToMainMenu.Dispatch();
 }
 
 void Gameplay::OnPreLevelButton() {

@@ -39,6 +39,9 @@ public:
     // The HUD's replay was confirmed: the screens play the replay animation, then call ReplayTransition.
     // With no listener the transition runs at once.
     static inline Corvan::Framework::BaseEvent<Gameplay&> OnPlayReplayAnimation;
+    // The return to the main menu loads the menu through the app shell, which the board does not know:
+    // the shell listens here. With no listener the next board opens instead.
+    static inline Corvan::Framework::BaseEvent<> OnBackToMainMenu;
 
     // Scene objects, set by the scene builder.
     ::ExitArea* exitArea = nullptr;
@@ -67,8 +70,8 @@ public:
     static int levelIndex();
     static void SetLevelIndex(int index);
     // The won level's next action: the level after this board's is stored (a win stored it already, so
-    // pressing it again or after a replay never skips a level), then that board is loaded (the main
-    // menu, once it exists, when `backToMainMenu`).
+    // pressing it again or after a replay never skips a level), then that board is loaded, or the main
+    // menu when `backToMainMenu`.
     void OnNextButton(bool backToMainMenu);
     // The developer overlay's previous level: the level before this board's (from the first level, the
     // last of the list) is stored, and that board is loaded.
@@ -89,6 +92,8 @@ public:
     void OnVIPSlotPack(const std::function<void()>& onClose, bool isAuto);
     void OnStarterEnjoyPack(const std::function<void()>& onClose, bool isAuto);
     void OnNoAdsPack(const std::function<void()>& onClose, bool isAuto);
+    // The return to the main menu: pools reset, a new colour theme, tweens stopped, then the shell's hook.
+    void BackToMainMenu();
 
     // Lays the level out: queue, counter, buses and garages under levelParent.
     void LoadLevel(const Level& level);

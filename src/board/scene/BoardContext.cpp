@@ -21,6 +21,7 @@ void RemoveBoardListeners() {
     Gameplay::OnToast.RemoveAllListeners();
     Gameplay::OnShowHud.RemoveAllListeners();
     Gameplay::OnPlayReplayAnimation.RemoveAllListeners();
+    Gameplay::OnBackToMainMenu.RemoveAllListeners();
     StickmanQueue::OnStickmanSpawnDone.RemoveAllListeners();
     NumberDisplayBoard::OnStickmanCleared.RemoveAllListeners();
     Corvan::Framework::Server::RemoveAllListeners();

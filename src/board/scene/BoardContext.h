@@ -3,16 +3,22 @@
 // never shows in another. Board behaviours reach it through the current world.
 #pragma once
 
+#include <functional>
+
 #include "board/car/CarManager.h"
 #include "board/level/GameSetting.h"
 
 namespace Engine {
+class Scene;
 class World;
 }
 
 struct BoardContext {
     GameSetting setting = GameSetting::LoadShipped();
     CarManager carManager = CarManager::WithBuiltInThemes();
+    // What the layers above add to every board scene once the board is built (its interface); none by
+    // default, as in the level tools.
+    std::function<void(Engine::Scene&)> buildInterface;
 
     // The context of `world`, made on first use with the shipped tuning and the built-in themes. Making
     // it also has the world clear the board's class-wide events when it is torn down.

@@ -145,6 +145,7 @@ void BuildBoard(Engine::Scene& scene, const BoardConfig& config) {
     gameplay->levelListSo = config.levelList;
     BuildLevelTitle(root);
     root->SetActive(true);
+    if (const auto& buildInterface = BoardContext::Current().buildInterface) buildInterface(scene);
 }
 
 }  // namespace

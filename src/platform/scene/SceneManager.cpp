@@ -18,19 +18,27 @@ void SceneManager::Register(std::string name, Builder builder) { builders[std::m
 
 bool SceneManager::IsRegistered(const std::string& name) const { return builders.contains(name); }
 
-void SceneManager::LoadScene(const std::string& name) {
+bool SceneManager::RefuseLoad(const std::string& name) const {
     if (!IsRegistered(name)) {
         Log::Error("Scene '{}' couldn't be loaded because it is not registered", name);
-        return;
+        return true;
     }
+    if (pending) {
+        Log::Warning("Scene '{}' is not loaded: '{}' is still loading", name, pending->name);
+        return true;
+    }
+    return false;
+}
+
+void SceneManager::LoadScene(const std::string& name) {
+    if (RefuseLoad(name)) return;
     auto op = std::make_shared<AsyncOperation>();
     pending = std::make_unique<Pending>(Pending{name, op, world.time.frameCount - 1});
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
     auto op = std::make_shared<AsyncOperation>();
-    if (!IsRegistered(name)) {
-        Log::Error("Scene '{}' couldn't be loaded because it is not registered", name);
+    if (RefuseLoad(name)) {
         op->isDone = true;
         return op;
     }

@@ -29,10 +29,14 @@ public:
     void Register(std::string name, Builder builder);
     bool IsRegistered(const std::string& name) const;
 
-    // Replaces the active scene at the end of this frame. An unknown name logs an error and does nothing.
+    // Replaces the active scene at the end of this frame. An unknown name logs an error and does nothing;
+    // so does a load while another is pending (its holder still means to activate that one).
     void LoadScene(const std::string& name);
-    // As LoadScene, but the switch waits at least one frame and for allowSceneActivation.
+    // As LoadScene, but the switch waits at least one frame and for allowSceneActivation. A refused
+    // load answers an operation that is already done.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    // True from a load's request until its scene is active.
+    bool IsLoading() const { return pending != nullptr; }
 
     Scene& ActiveScene() { return *active; }
     // Holds the nodes marked to survive scene loads.
@@ -46,6 +50,8 @@ private:
     friend class World;
     // The end-of-frame step: performs a due switch. Returns true when a scene was replaced.
     bool ProcessPending(int frame);
+    // Logs why `name` cannot be loaded now, if it cannot.
+    bool RefuseLoad(const std::string& name) const;
     void Switch(const std::string& name);
     void DestroyAll();
 

@@ -62,6 +62,30 @@ TEST(Scenes, UnknownSceneIsAnErrorAndNothingChanges) {
     EXPECT_EQ(world.scenes.ActiveScene().Name(), "Boot");
 }
 
+// A load held by its caller (a loading bar) is not replaced by a second request: that one is refused with
+// a warning, and the first still opens when allowed.
+TEST(Scenes, ASecondLoadWhileOneIsPendingIsRefused) {
+    Journal j;
+    World world;
+    RegisterScenes(world, j);
+    Log::Capture cap;
+    auto held = world.scenes.LoadSceneAsync("GamePlay");
+    held->allowSceneActivation = false;
+    world.Step(kDt);
+    EXPECT_TRUE(world.scenes.IsLoading());
+    world.scenes.LoadScene("MainMenu");
+    auto second = world.scenes.LoadSceneAsync("MainMenu");
+    EXPECT_TRUE(second->isDone);
+    EXPECT_TRUE(cap.Contains("Scene 'MainMenu' is not loaded: 'GamePlay' is still loading"));
+    world.Step(kDt);
+    EXPECT_EQ(world.scenes.ActiveScene().Name(), "Boot");
+    held->allowSceneActivation = true;
+    world.Step(kDt);
+    EXPECT_EQ(world.scenes.ActiveScene().Name(), "GamePlay");
+    EXPECT_FALSE(world.scenes.IsLoading());
+    EXPECT_FALSE(j.Has("MainMenu.Awake"));
+}
+
 TEST(FrameOrder, PhasesRunInDocumentedOrder) {
     struct Probe : Behaviour {
         Journal* j = nullptr;

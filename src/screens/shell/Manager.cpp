@@ -1,0 +1,85 @@
+#include "screens/shell/Manager.h"
+
+#include "platform/core/Log.h"
+#include "platform/net/ConnectivityCheck.h"
+#include "playerdata/data/DataManager.h"
+#include "screens/popup/PopupLoading.h"
+#include "screens/shell/PopupNoInternet.h"
+
+namespace {
+
+// The spinner's cancel button appears after this many seconds.
+constexpr int SpinnerTimeOut = 10;
+
+bool NoAdsOwned() { return DataManager::Instance()->GamePackagePrefs().noAdsPackUnlocked; }
+
+}  // namespace
+
+void Manager::Awake() {
+    SingletonDontDestroy<Manager>::Awake();
+    if (!IsInstance()) return;
+    lstWinReward.clear();
+    fromScene = SceneType::FirstScene;
+}
+
+void Manager::Start() { startTime = Engine::World::Current().time.time; }
+
+void Manager::LoadScene(const std::string& sceneName, SceneType from, bool useLoading) {
+    Engine::SceneManager& scenes = Engine::World::Current().scenes;
+    if (scenes.IsLoading()) {
+        Engine::Log::Warning("Manager: {} is not loaded: another scene is still loading", sceneName);
+        return;
+    }
+    fromScene = from;
+    currentSceneName = sceneName;
+    scenes.LoadScene(useLoading ? SceneKeys::GameLoading : sceneName);
+}
+
+void Manager::InternetConnected(std::function<void()> onConnected) {
+    Corvan::Framework::PopupLoading::Show(SpinnerTimeOut);
+    StopCoroutine(corInternet);
+    corInternet = StartCoroutine(CheckInternet(std::move(onConnected)));
+}
+
+Engine::Task Manager::CheckInternet(std::function<void()> onConnected) {
+    using Corvan::Framework::PopupLoading;
+    using Status = Engine::ConnectivityCheck::Status;
+    Engine::ConnectivityCheck& check = Engine::ConnectivityCheck::Of(Engine::World::Current());
+    check.Start();
+    // The spinner is this check's face: once it is gone (cancelled, or its scene replaced) nobody waits
+    // for the answer any more, even one that came in meanwhile.
+    const bool spinnerShown = PopupLoading::Instance() != nullptr;
+    const auto spinnerGone = [&] { return spinnerShown && !PopupLoading::Instance(); };
+    co_await Engine::Until([&] { return spinnerGone() || check.Poll() != Status::Running; });
+    if (spinnerGone()) {
+        check.Cancel();
+        Engine::Log::Info("Connectivity check cancelled");
+        co_return;
+    }
+    if (check.Poll() == Status::Connected) {
+        if (onConnected) onConnected();
+        co_return;
+    }
+    Engine::Log::Info("Connectivity check failed: {}", check.Error());
+    PopupLoading::Dismiss();
+    PopupNoInternet::Show();
+}
+
+void Manager::ShowBanner() {
+    if (NoAdsOwned()) return;
+    Engine::Log::Info("Banner requested: no ad service yet");
+}
+
+void Manager::HideBanner() { Engine::Log::Info("Banner hidden"); }
+
+void Manager::ShowInterstitialAd(InterPoint point, const std::string&, std::function<void()>) {
+    if (NoAdsOwned()) return;
+    interPoint = point;
+    Engine::Log::Info("Interstitial requested at {}: no ad service yet", EnumName(point));
+}
+
+void Manager::ShowRewardedAd(RewardPoint point, int progressPercent, const std::string&, std::function<void()>) {
+    rewardPoint = point;
+    progress = progressPercent;
+    Engine::Log::Info("Rewarded ad requested at {}: no ad service yet", EnumName(point));
+}

@@ -1,0 +1,51 @@
+// The app shell: one object for the whole run, surviving scene changes. It keeps the scene bookkeeping
+// (what was asked for, where the change came from), runs the connectivity check before purchases, and
+// is the screens' entry to the ads.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/singleton/SingletonDontDestroy.h"
+#include "playerdata/economy/Enums.h"
+#include "screens/shell/SceneKeys.h"
+#include "screens/shell/WinReward.h"
+
+class Manager : public Corvan::Framework::SingletonDontDestroy<Manager> {
+public:
+    RewardPoint rewardPoint = RewardPoint::sort;
+    InterPoint interPoint = InterPoint::fail;
+    int progress = 0;
+    double startTime = 0;  // game time at the manager's first frame
+    std::string currentSceneName;
+    SceneType fromScene = SceneType::FirstScene;
+    std::vector<WinReward> lstWinReward;
+    Engine::CoroutineHandle corInternet;
+
+    // Records where the change comes from and which scene is wanted, then loads "GameLoading" (which
+    // loads that scene) when `useLoading`, else the scene itself. Refused with a warning while another
+    // load is pending: its loading screen still means to open its own scene.
+    void LoadScene(const std::string& sceneName, SceneType from, bool useLoading);
+    void SetFromScene(SceneType from) { fromScene = from; }
+
+    // Shows the spinner and checks the connection (a check still running is stopped). Connected:
+    // `onConnected` runs and the spinner stays for the caller to dismiss. Not connected: the spinner
+    // goes and the no-internet notice shows. Cancelling the spinner stops the check; its answer is
+    // dropped, and so is the answer of a check whose scene is gone.
+    void InternetConnected(std::function<void()> onConnected);
+
+    // Ad entry points. No ad service is wired in yet: each logs what it was asked and shows nothing,
+    // and never runs its completion.
+    void ShowBanner();
+    void HideBanner();
+    void ShowInterstitialAd(InterPoint point, const std::string& unit, std::function<void()> onComplete);
+    void ShowRewardedAd(RewardPoint point, int progressPercent, const std::string& unit, std::function<void()> onComplete);
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    Engine::Task CheckInternet(std::function<void()> onConnected);
+};

@@ -1,0 +1,72 @@
+#include "screens/shell/PopupMainMenu.h"
+
+#include "platform/core/Log.h"
+#include "platform/text/Localization.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "playerdata/data/DataManager.h"
+#include "screens/popup/PopupBinder.h"
+#include "screens/shell/Manager.h"
+
+namespace {
+
+// With an empty reward queue the page's arrival work ends this long after it opens.
+constexpr float EmptyCollectionSeconds = 0.25f;
+
+}  // namespace
+
+PopupMainMenu* PopupMainMenu::Show(Action onSetting, Action onVIP, Action onStarter, Action onNoAds, Action onBusPass,
+                                   Action onCollectRewardComplete) {
+    return Open([&](PopupMainMenu& page) {
+        page.onSetting = std::move(onSetting);
+        page.onVIP = std::move(onVIP);
+        page.onStarter = std::move(onStarter);
+        page.onNoAds = std::move(onNoAds);
+        page.onBusPass = std::move(onBusPass);
+        page.onCollectRewardComplete = std::move(onCollectRewardComplete);
+    });
+}
+
+void PopupMainMenu::Bind(Corvan::Framework::PopupBinder& binder) {
+    binder.Bind("Header/Level/txtLevel", txtLevel);
+    binder.Bind("Header/ButtonCoin/txtCoin", txtCoin);
+    binder.Bind("Header/ButtonCoin", ButtonCoin);
+    binder.Bind("Header/ButtonSetting", ButtonSetting);
+    binder.Bind("Packs/ButtonStarter", objButtonStarterEnjoyPack);
+    binder.Bind("Packs/ButtonStarter", ButtonStarter);
+    binder.Bind("Packs/ButtonNoAds", objButtonNoAdsPack);
+    binder.Bind("Packs/ButtonNoAds", ButtonNoAds);
+    binder.Bind("Packs/ButtonVIP", objButtonVIPSlotPack);
+    binder.Bind("Packs/ButtonVIP", ButtonVIP);
+    binder.Bind("ButtonBusPass", ButtonBusPass);
+    binder.Bind("ButtonPlay", ButtonPlay);
+    if (!binder.Ok()) return;
+    // Bound once per page: the buttons live as long as it does.
+    ButtonPlay->onClick.AddListener([] { Manager::Instance()->LoadScene(SceneKeys::GamePlay, SceneType::MainMenu, true); });
+    ButtonSetting->onClick.AddListener([this] { Run(onSetting); });
+    ButtonVIP->onClick.AddListener([this] { Run(onVIP); });
+    ButtonStarter->onClick.AddListener([this] { Run(onStarter); });
+    ButtonNoAds->onClick.AddListener([this] { Run(onNoAds); });
+    ButtonBusPass->onClick.AddListener([this] { Run(onBusPass); });
+    ButtonCoin->onClick.AddListener([] { Engine::Log::Info("Main menu: the shop tab comes with the shop"); });
+}
+
+void PopupMainMenu::Init() {
+    BasePopup::Init();
+    DataManager& data = *DataManager::Instance();
+    txtLevel->SetText(Engine::Localize("Game/txt_level", data.GameInfoPrefs().LevelReal()));
+    txtCoin->SetText(std::to_string(data.GameCurrencyPrefs().coin));
+    RefreshPackButtons();
+    DelayCallback(EmptyCollectionSeconds, [this] { Run(onCollectRewardComplete); });
+}
+
+void PopupMainMenu::RefreshPackButtons() {
+    const auto& packs = DataManager::Instance()->GamePackagePrefs();
+    objButtonStarterEnjoyPack->SetActive(!(packs.starterPackUnlocked && packs.enjoyPackUnlocked));
+    objButtonNoAdsPack->SetActive(!packs.noAdsPackUnlocked);
+    objButtonVIPSlotPack->SetActive(!packs.vipSlotPackUnlocked);
+}
+
+void PopupMainMenu::Run(const Action& action) {
+    if (action) action();
+}

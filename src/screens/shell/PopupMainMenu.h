@@ -1,0 +1,43 @@
+// The main menu's home page: the player's level, the big play button, the coin counter, and the
+// settings, season pass and pack buttons whose screens the layers above bring.
+#pragma once
+
+#include <functional>
+
+#include "screens/popup/PopupClass.h"
+
+namespace Engine {
+class Button;
+class Text;
+}
+
+class PopupMainMenu : public Corvan::Framework::PopupClass<PopupMainMenu> {
+public:
+    using Action = std::function<void()>;
+
+    static PopupMainMenu* Show(Action onSetting, Action onVIP, Action onStarter, Action onNoAds, Action onBusPass,
+                               Action onCollectRewardComplete);
+
+    Engine::Text* txtLevel = nullptr;
+    Engine::Text* txtCoin = nullptr;
+    Engine::Node* objButtonStarterEnjoyPack = nullptr;
+    Engine::Node* objButtonNoAdsPack = nullptr;
+    Engine::Node* objButtonVIPSlotPack = nullptr;
+    Engine::Button* ButtonPlay = nullptr;
+    Engine::Button* ButtonBusPass = nullptr;
+    Engine::Button* ButtonSetting = nullptr;
+    Engine::Button* ButtonVIP = nullptr;
+    Engine::Button* ButtonStarter = nullptr;
+    Engine::Button* ButtonNoAds = nullptr;
+    Engine::Button* ButtonCoin = nullptr;
+    Action onSetting, onVIP, onStarter, onNoAds, onBusPass, onCollectRewardComplete;
+
+    void Init() override;
+    void Bind(Corvan::Framework::PopupBinder& binder) override;
+
+    // Each pack's button shows while the pack is not owned.
+    void RefreshPackButtons();
+
+private:
+    static void Run(const Action& action);
+};

@@ -1,0 +1,32 @@
+#include "ShellFixture.h"
+
+#include <gtest/gtest.h>
+
+#include "headless/BoardTaps.h"
+#include "platform/ui/RectTransform.h"
+#include "playerdata/data/DataManager.h"
+
+void ShellFixture::Start(int storedLevel, std::optional<int> level) {
+    GameStartOptions options;
+    options.dataDir = dataDir.Path();
+    options.levelList = list;
+    options.level = level;
+    std::string error;
+    ASSERT_TRUE(StartGame(world, options, error)) << error;
+    if (!level) DataManager::Instance()->GameInfoPrefs().level = storedLevel - 1;
+}
+
+int ShellFixture::FramesUntilScene(const std::string& name, int maxFrames) {
+    for (int frame = 0; frame < maxFrames; ++frame) {
+        if (SceneName() == name) return frame;
+        Step();
+    }
+    return SceneName() == name ? maxFrames : -1;
+}
+
+void ShellFixture::Click(const Engine::Node* node) {
+    const auto* rect = node->GetComponent<Engine::RectTransform>();
+    ASSERT_NE(rect, nullptr) << node->name << " has no rect";
+    BoardTaps::Tap(world, rect->ScreenBounds().Center());
+    Step(2);
+}
