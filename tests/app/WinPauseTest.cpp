@@ -77,8 +77,9 @@ TEST_F(WinPause, KilledInThePauseTheNextStartIsOnTheNextLevelOnce) {
     Engine::World world;
     std::string error;
     ASSERT_TRUE(StartGame(world, Options(), error)) << error;
-    world.Step(Delta);
-    world.Step(Delta);
+    // Through the boot scene and the first loading bar.
+    for (int frame = 0; frame < FrameCap && !Gameplay::Instance(); ++frame) world.Step(Delta);
+    world.Step(Delta);  // the board's first frame
     ASSERT_NE(Gameplay::Instance(), nullptr);
     EXPECT_EQ(Gameplay::Instance()->playingLevel, 2) << "the next start is on the level after the won one";
     EXPECT_EQ(StoredIndex(), 1) << "the win advanced the level exactly once";

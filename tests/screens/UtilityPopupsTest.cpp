@@ -49,11 +49,11 @@ TEST_F(UtilityPopups, SpinnerCancelShowsAfterExactlyItsTimeOutOfRealTime) {
     PopupLoading::Show(10);
     PopupLoading* spinner = PopupLoading::Instance();
     ASSERT_NE(spinner, nullptr);
-    EXPECT_FALSE(spinner->ButtonClose->ActiveSelf());
+    EXPECT_FALSE(spinner->ButtonClose->node()->ActiveSelf());
     Step(599);  // 9.98 s
-    EXPECT_FALSE(spinner->ButtonClose->ActiveSelf());
+    EXPECT_FALSE(spinner->ButtonClose->node()->ActiveSelf());
     Step(2);
-    EXPECT_TRUE(spinner->ButtonClose->ActiveSelf());
+    EXPECT_TRUE(spinner->ButtonClose->node()->ActiveSelf());
 }
 
 TEST_F(UtilityPopups, SpinnerShownAgainRestartsItsTimeOutAndZeroNeverShowsCancel) {
@@ -62,12 +62,12 @@ TEST_F(UtilityPopups, SpinnerShownAgainRestartsItsTimeOutAndZeroNeverShowsCancel
     StepSeconds(8);
     PopupLoading::Show(0);
     StepSeconds(30);
-    EXPECT_FALSE(spinner->ButtonClose->ActiveSelf());
+    EXPECT_FALSE(spinner->ButtonClose->node()->ActiveSelf());
     PopupLoading::Show(3);
     StepSeconds(2);
-    EXPECT_FALSE(spinner->ButtonClose->ActiveSelf());
+    EXPECT_FALSE(spinner->ButtonClose->node()->ActiveSelf());
     StepSeconds(1.1f);
-    EXPECT_TRUE(spinner->ButtonClose->ActiveSelf());
+    EXPECT_TRUE(spinner->ButtonClose->node()->ActiveSelf());
 }
 
 // Counts OnOpacityMaskChanged dispatches while alive: subscribed from the first frame to destruction.

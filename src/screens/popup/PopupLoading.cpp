@@ -8,14 +8,17 @@ void PopupLoading::Show(int timeOut) {
     Open([&](PopupLoading& popup) { popup.timeOut = timeOut; });
 }
 
-void PopupLoading::Bind(PopupBinder& binder) { binder.Bind("Panel/ButtonClose", ButtonClose); }
+void PopupLoading::Bind(PopupBinder& binder) {
+    binder.Bind("Panel/ButtonClose", ButtonClose);
+    if (ButtonClose) ButtonClose->onClick.AddListener([] { Dismiss(); });
+}
 
 void PopupLoading::Init() {
     BasePopup::Init();
     StopCoroutine(lateCancel);
-    ButtonClose->SetActive(false);
+    ButtonClose->node()->SetActive(false);
     if (timeOut > 0)
-        lateCancel = DelayCallbackRealTime(static_cast<float>(timeOut), [this] { ButtonClose->SetActive(true); });
+        lateCancel = DelayCallbackRealTime(static_cast<float>(timeOut), [this] { ButtonClose->node()->SetActive(true); });
 }
 
 }  // namespace Corvan::Framework

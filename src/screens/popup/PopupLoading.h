@@ -2,6 +2,7 @@
 // dismisses it; callers dismiss it when their operation ends.
 #pragma once
 
+#include "platform/ui/Button.h"
 #include "screens/popup/PopupClass.h"
 
 namespace Corvan::Framework {
@@ -13,7 +14,7 @@ public:
     void Init() override;
     void Bind(PopupBinder& binder) override;
 
-    Engine::Node* ButtonClose = nullptr;
+    Engine::Button* ButtonClose = nullptr;
 
 private:
     int timeOut = 0;

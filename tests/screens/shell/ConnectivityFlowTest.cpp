@@ -8,6 +8,7 @@
 #include "ShellFixture.h"
 #include "platform/net/ConnectivityCheck.h"
 #include "platform/net/LocalHttpServer.h"
+#include "platform/ui/Button.h"
 #include "screens/popup/PopupLoading.h"
 #include "screens/shell/Manager.h"
 #include "screens/shell/PopupNoInternet.h"

@@ -3,6 +3,7 @@
 
 #include "ShellFixture.h"
 #include "board/gameplay/Gameplay.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "playerdata/data/DataManager.h"
 #include "screens/shell/Manager.h"

@@ -1,0 +1,99 @@
+// Taps through the real event system: the close mask swallows them during a hide; UIButton's press
+// feedback and sound.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "PopupFixture.h"
+#include "platform/ui/EventSystem.h"
+#include "screens/popup/PopupBinder.h"
+#include "screens/popup/ScreenSound.h"
+#include "screens/popup/UIButton.h"
+
+namespace {
+
+using Corvan::Framework::UIButton;
+
+class Closable : public CountingPopup<Closable> {
+public:
+    UIButton* button = nullptr;
+    void Bind(Corvan::Framework::PopupBinder& binder) override { binder.Bind("Panel/ButtonClose", button); }
+};
+
+class PopupInput : public PopupFixture {
+protected:
+    PopupInput() {
+        Engine::EventSystem::Of(world);
+        world.services.Emplace<Corvan::Framework::ScreenSound>(
+            Corvan::Framework::ScreenSound{[this](std::string_view clip) { sounds.emplace_back(clip); }});
+        templates["Popups/Closable"] = ScaledDialog();
+    }
+    glm::vec2 Centre() const { return {world.screen.width / 2.0f, world.screen.height / 2.0f}; }
+    void Press(glm::vec2 at) {
+        world.input.Inject({Engine::PointerEvent::Phase::Down, at});
+        Step();
+    }
+    void Release(glm::vec2 at) {
+        world.input.Inject({Engine::PointerEvent::Phase::Up, at});
+        Step();
+    }
+    void Tap(glm::vec2 at) {
+        Press(at);
+        Release(at);
+    }
+
+    std::vector<std::string> sounds;
+};
+
+TEST_F(PopupInput, TheMaskSwallowsTapsOnTheClosingPopupForTheWholeHide) {
+    Closable* popup = Closable::Show();
+    int clicks = 0;
+    popup->button->onClick.AddListener([&clicks] { ++clicks; });
+    StepSeconds(1);
+    Tap(Centre());
+    ASSERT_EQ(clicks, 1);
+
+    Closable::Dismiss();
+    // A tap every 2 frames from the first frame of the hide to its last (0.75 s).
+    int taps = 0;
+    while (popup->node()->ActiveSelf()) {
+        EXPECT_EQ(Engine::EventSystem::Of(world).Raycast(Centre()), Mask());
+        Tap(Centre());
+        ++taps;
+    }
+    EXPECT_GE(taps, 22);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Engine::EventSystem::Of(world).Raycast(Centre()), nullptr);
+}
+
+TEST_F(PopupInput, ButtonPressScalesOnRealTimeTintsAndSounds) {
+    Closable* popup = Closable::Show();
+    StepSeconds(1);
+    UIButton* button = popup->button;
+    EXPECT_EQ(button->pressedColor, glm::vec4(0.57f, 0.57f, 0.57f, 1.0f));
+    Press(Centre());
+    StepSeconds(0.15f);
+    EXPECT_NEAR(button->node()->localScale.x, 0.97f, 1e-4f);
+    EXPECT_EQ(button->node()->localScale.z, 1.0f);
+    Release(Centre());
+    StepSeconds(0.15f);
+    EXPECT_NEAR(button->node()->localScale.x, 1.0f, 1e-4f);
+    EXPECT_EQ(sounds, std::vector<std::string>{"Button"});
+}
+
+TEST_F(PopupInput, ANonInteractableButtonDoesNotScaleButStillSounds) {
+    Closable* popup = Closable::Show();
+    StepSeconds(1);
+    popup->button->interactable = false;
+    int downs = 0;
+    popup->button->onButtonDown = [&downs] { ++downs; };
+    Press(Centre());
+    StepSeconds(0.15f);
+    EXPECT_EQ(popup->button->node()->localScale, glm::vec3(1.0f));
+    Release(Centre());
+    EXPECT_EQ(sounds, std::vector<std::string>{"Button"});
+    EXPECT_EQ(downs, 1);
+}
+
+}  // namespace
