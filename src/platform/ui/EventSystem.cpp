@@ -36,10 +36,14 @@ Node* Live(const Handle<Node>& handle) {
     return node && node->ActiveInHierarchy() ? node : nullptr;
 }
 
+// Every enabled handler of kind H on `node`, in component order. By index: a handler may add components.
 template <class H, class Call>
 void Send(Node* node, Call call) {
     if (!node) return;
-    if (H* handler = HandlerOn<H>(node)) call(*handler);
+    for (std::size_t i = 0; i < node->Components().size(); ++i) {
+        Behaviour* c = node->Components()[i].get();
+        if (auto* handler = dynamic_cast<H*>(c); handler && c->IsActiveAndEnabled()) call(*handler);
+    }
 }
 
 bool HitsOwnGraphic(const Node& node, glm::vec2 point) {

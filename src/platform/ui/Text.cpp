@@ -1,6 +1,7 @@
 #include "platform/ui/Text.h"
 
 #include "platform/core/World.h"
+#include "platform/text/Localization.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLayout.h"
 
@@ -9,7 +10,7 @@ namespace Engine {
 void Text::OnEnable() {
     if (term.empty()) return;
     const TextServices* services = World::Current().services.Find<TextServices>();
-    text = services && services->localize ? services->localize(term) : term;
+    text = services && services->localize ? services->localize(term) : Localize(term);
 }
 
 TextLayout Text::Layout() const {
