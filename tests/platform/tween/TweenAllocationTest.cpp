@@ -1,13 +1,12 @@
-// Starting, stepping and ending tweens allocates nothing once the pools are warm. This file makes the test
-// program's allocation functions count (support/AllocationCounter.h).
+// Starting, stepping and ending tweens allocates nothing once the pools are warm.
 #include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/AllocationCount.h"
 #include "platform/core/World.h"
 #include "platform/tween/Tween.h"
-#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -38,7 +37,7 @@ void StartAndFinishARound(World& world, const std::vector<Node*>& nodes, const A
 }
 
 TEST(TweenAllocations, TheWindowCountsThisThreadsAllocations) {
-    const AllocationCounter::Window window;
+    const PlatformTests::AllocationWindow window;
     auto probe = std::make_unique<int>(1);
     EXPECT_EQ(window.Calls(), 1u);
 }
@@ -52,7 +51,7 @@ TEST(TweenAllocations, WarmPoolsServeEveryStartStepAndEnd) {
     StartAndFinishARound(world, nodes, curve, sink);
     StartAndFinishARound(world, nodes, curve, sink);
     ASSERT_EQ(world.tweens.ActiveCount(), 0);
-    const AllocationCounter::Window window;
+    const PlatformTests::AllocationWindow window;
     StartAndFinishARound(world, nodes, curve, sink);
     EXPECT_EQ(window.Calls(), 0u);
     EXPECT_EQ(world.tweens.ActiveCount(), 0);
@@ -66,7 +65,7 @@ TEST(TweenAllocations, StartingAndKillingBetweenFramesReusesTheSameSlots) {
         Tween::Kill(n);
     };
     round();
-    const AllocationCounter::Window window;
+    const PlatformTests::AllocationWindow window;
     for (int i = 0; i < 50; ++i) round();
     EXPECT_EQ(window.Calls(), 0u);
 }
@@ -79,7 +78,7 @@ TEST(TweenAllocations, SteppingRunningTweensAllocatesNothing) {
     Tween::Value(0.0f, 1.0f, 0.2f, [&v](float x) { v = x; }).SetLoops(-1).OnUpdate([&v] { v += 0; });
     Tween::Sequence().Append(Tween::Scale(n, 2.0f, 0.1f)).AppendCallback([&v] { v = 0; }).SetLoops(-1, LoopType::Yoyo);
     world.Step(kDt);
-    const AllocationCounter::Window window;
+    const PlatformTests::AllocationWindow window;
     for (int frame = 0; frame < 120; ++frame) world.Step(kDt);
     EXPECT_EQ(window.Calls(), 0u);
 }
