@@ -32,16 +32,27 @@ for layout in assets/Layouts/*.json; do
   "$build/bin/busyard-levels" bake "$layout" >"$corpus/fuzz_level/$(basename "$layout")"
 done
 
+# Interface templates: the shipped popups' templates, when there are any.
+mkdir -p "$corpus/fuzz_ui_template"
+for template in assets/Popups/*.json; do
+  if [ -e "$template" ]; then cp "$template" "$corpus/fuzz_ui_template/"; fi
+done
+
+# Targets whose share of the smoke run is capped, in seconds.
+declare -A cap=([fuzz_ui_template]=15)
+
 status=0
 for target in "${targets[@]}"; do
+  run="$seconds"
+  if [ -n "${cap[$target]:-}" ] && [ "$run" -gt "${cap[$target]}" ]; then run="${cap[$target]}"; fi
   mkdir -p "$corpus/$target"
   [ -d "fuzz/seeds/$target" ] && cp -r "fuzz/seeds/$target/." "$corpus/$target/"
   # Nesting one level past the JSON readers' limit.
   { printf '%.0s[' $(seq 129); printf '%.0s]' $(seq 129); } >"$corpus/$target/deep.json"
-  echo "fuzz-smoke: $target for ${seconds}s, seeds: $(ls "$corpus/$target" | wc -l) files"
+  echo "fuzz-smoke: $target for ${run}s, seeds: $(ls "$corpus/$target" | wc -l) files"
   # Inputs up to 1 MB: deep nesting and huge counts need large inputs (without the flag libFuzzer
   # stops at 4 KB or the largest seed).
-  if ! "$build/bin/$target" -max_total_time="$seconds" -max_len=1048576 -print_final_stats=0 \
+  if ! "$build/bin/$target" -max_total_time="$run" -max_len=1048576 -print_final_stats=0 \
       -artifact_prefix="$artifacts/$target-" "$corpus/$target" >"$build/$target.log" 2>&1; then
     echo "fuzz-smoke: $target FAILED; last lines of $build/$target.log:"
     tail -n 30 "$build/$target.log"

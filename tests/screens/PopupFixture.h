@@ -6,8 +6,8 @@
 #include <map>
 #include <string>
 
-#include <nlohmann/json.hpp>
 
+#include "platform/text/Json.h"
 #include "screens/popup/PopupClass.h"
 #include "screens/popup/PopupTemplates.h"
 #include "support/WorldFixture.h"
@@ -30,12 +30,12 @@ protected:
 
     // The "popup" settings of the templates "Popups/<Key>" that exist. Each builds <Key>/Panel with
     // the children Content and ButtonClose; "Popups/MaskClose" builds one node.
-    std::map<std::string, nlohmann::json> templates;
+    std::map<std::string, Engine::Json::Value> templates;
 
     // A dialog with a scaled background panel, a page that keeps off the mask, and their plain forms.
-    static nlohmann::json ScaledDialog() { return {{"isScaleBG", true}, {"bgScale", "Panel"}}; }
-    static nlohmann::json ScaledPage() { return {{"ignoreMaskClose", true}, {"isScaleBG", true}, {"bgScale", "Panel"}}; }
-    static nlohmann::json PlainPage() { return {{"ignoreMaskClose", true}}; }
+    static Engine::Json::Value ScaledDialog() { return {{"isScaleBG", true}, {"bgScale", "Panel"}}; }
+    static Engine::Json::Value ScaledPage() { return {{"ignoreMaskClose", true}, {"isScaleBG", true}, {"bgScale", "Panel"}}; }
+    static Engine::Json::Value PlainPage() { return {{"ignoreMaskClose", true}}; }
 
     void StepSeconds(float seconds) { Step(static_cast<int>(std::ceil(seconds / kDelta)) + 1); }
     Engine::Node* Mask() const { return manager->maskCloseRef.Get(); }

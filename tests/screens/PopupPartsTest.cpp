@@ -3,6 +3,8 @@
 
 #include "PopupFixture.h"
 #include "platform/core/Log.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "screens/popup/Loading.h"
 #include "screens/popup/SwapGroupEffect.h"
 #include "screens/popup/UIAnimationConfig.h"
@@ -46,18 +48,18 @@ TEST_F(PopupParts, AScaledBackgroundIsDroppedWhenTheTemplateDoesNotScaleIt) {
 }
 
 struct BadSettings {
-    nlohmann::json settings;
+    Engine::Json::Value settings;
     const char* message;
 };
 
 TEST_F(PopupParts, BadSettingsNameTheTemplateTheNodeAndTheReason) {
     const BadSettings cases[] = {
-        {{{"bgScale", "Panel/Nothing"}}, "Popups/Configured: Configured/Panel/Nothing: no such node"},
-        {{{"animShow", "Bouncy"}}, "Popups/Configured: Configured: popup.animShow: expected an ease name"},
-        {{{"isIntro", 1}}, "Popups/Configured: Configured: popup.isIntro: expected true or false"},
+        {{{"bgScale", "Panel/Nothing"}}, "Template \"Popups/Configured\", node \"Configured/Panel/Nothing\": no such node"},
+        {{{"animShow", "Bouncy"}}, "Template \"Popups/Configured\", node \"Configured\": popup.animShow: expected an ease name"},
+        {{{"isIntro", 1}}, "node \"Configured\": popup.isIntro: expected true or false"},
         {{{"animDuration", -1}}, "popup.animDuration: expected seconds from 0 to 60"},
         {{{"customScale", {1}}}, "popup.customScale: expected [x, y] or [x, y, z]"},
-        {{{"Intro_Animations", {"Panel"}}}, "Popups/Configured: Configured/Panel: no UIAnimationConfig component"},
+        {{{"Intro_Animations", {"Panel"}}}, "node \"Configured/Panel\": no UIAnimationConfig component"},
         {{{"ignoreMaskclose", true}}, "popup.ignoreMaskclose: unknown setting"},
         {{1, 2}, "popup: expected an object"},
     };
@@ -99,6 +101,29 @@ TEST_F(PopupParts, IntroRestartsAndOutroPlaysBackwardsAfterItsDelay) {
     EXPECT_EQ(content->localScale, glm::vec3(2.0f));  // waiting its outro delay
     StepSeconds(0.3f);
     EXPECT_EQ(content->localScale, glm::vec3(0.0f));
+}
+
+TEST_F(PopupParts, AnimationsFadeTheGroupMoveTheRectAndPlayBack) {
+    Engine::Node* node = world.CreateNode("Animated", canvas);
+    auto* rect = node->AddComponent<Engine::RectTransform>();
+    auto* group = node->AddComponent<Engine::CanvasGroup>();
+    auto* fade = node->AddComponent<UIAnimationConfig>();
+    auto* move = node->AddComponent<UIAnimationConfig>();
+    fade->tweenAnimation = {TweenAnimation::Kind::Fade, glm::vec3(0.0f), glm::vec3(1.0f), 0, 0.5f, Engine::Ease::Linear};
+    move->tweenAnimation = {TweenAnimation::Kind::Move, {0, -300, 0}, {0, 0, 0}, 0.4f, 0.5f, Engine::Ease::OutBack};
+    fade->Restart();
+    move->Restart();
+    EXPECT_EQ(group->alpha, 0.0f);
+    EXPECT_EQ(rect->anchoredPosition, glm::vec2(0, -300));
+    StepSeconds(0.25f);
+    EXPECT_NEAR(group->alpha, 0.5f, 0.05f);
+    EXPECT_EQ(rect->anchoredPosition, glm::vec2(0, -300));  // still in its delay
+    StepSeconds(0.7f);
+    EXPECT_EQ(group->alpha, 1.0f);
+    EXPECT_EQ(rect->anchoredPosition, glm::vec2(0, 0));
+    fade->PlayBackwardsAfter(0);
+    StepSeconds(0.6f);
+    EXPECT_EQ(group->alpha, 0.0f);
 }
 
 TEST_F(PopupParts, SpinnerTurnsTenDegreesClockwiseEachFrame) {

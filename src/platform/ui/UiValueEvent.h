@@ -1,28 +1,39 @@
-// Callbacks told the new value of a widget (a slider's value, a toggle's state, a scroll position),
-// run in the order they were added. A callback may add or remove callbacks: the run goes over the list
-// as it stood when the value changed.
+// Callbacks told the new value of a widget (a slider's value, a toggle's state, a scroll position):
+// a UiCallbackList whose callbacks read the value being reported, so it keeps that list's rules for
+// callbacks added or removed during a run, and invoking allocates nothing. It lives inside its widget
+// (the callbacks refer to it) and is never copied.
 #pragma once
 
 #include <functional>
-#include <vector>
+
+#include "platform/ui/UiCallbackList.h"
 
 namespace Engine {
 
 template <class T>
 class UiValueEvent {
 public:
-    void AddListener(std::function<void(T)> callback) { listeners.push_back(std::move(callback)); }
-    void RemoveAllListeners() { listeners.clear(); }
-    int ListenerCount() const { return static_cast<int>(listeners.size()); }
+    UiValueEvent() = default;
+    UiValueEvent(const UiValueEvent&) = delete;
+    UiValueEvent& operator=(const UiValueEvent&) = delete;
+
+    void AddListener(std::function<void(T)> callback) {
+        if (callback) calls.AddListener([this, callback = std::move(callback)] { callback(reported); });
+    }
+    void RemoveAllListeners() { calls.RemoveAllListeners(); }
+    int ListenerCount() const { return calls.ListenerCount(); }
 
     void Invoke(T value) {
-        if (listeners.empty()) return;
-        const std::vector<std::function<void(T)>> run = listeners;
-        for (const auto& callback : run) callback(value);
+        // A callback may report another value; the rest of this run still hears this one.
+        const T outer = reported;
+        reported = value;
+        calls.Invoke();
+        reported = outer;
     }
 
 private:
-    std::vector<std::function<void(T)>> listeners;
+    UiCallbackList calls;
+    T reported{};
 };
 
 }  // namespace Engine

@@ -1,5 +1,5 @@
 // Binds a popup's named fields to the nodes and components of its template by path below the root.
-// The first failure is kept as "<template>: <node path>: <reason>".
+// The first failure is kept as the template loader words its own: Template "<path>", node "<node path>": <reason>.
 #pragma once
 
 #include <string>

@@ -10,7 +10,7 @@
 namespace Corvan::Framework {
 namespace {
 
-using nlohmann::json;
+using json = Engine::Json::Value;
 
 // Reads one key; returns false (with a failure on the binder) when its value has the wrong shape.
 class SectionReader {

@@ -5,13 +5,13 @@
 // Every key is optional; an unknown key or a bad value is a failure on the binder.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "platform/text/Json.h"
 
 #include "screens/popup/BasePopup.h"
 #include "screens/popup/PopupBinder.h"
 
 namespace Corvan::Framework {
 
-void ApplyPopupSettings(BasePopup& popup, const nlohmann::json& section, PopupBinder& binder);
+void ApplyPopupSettings(BasePopup& popup, const Engine::Json::Value& section, PopupBinder& binder);
 
 }  // namespace Corvan::Framework
