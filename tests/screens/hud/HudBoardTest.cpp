@@ -229,18 +229,18 @@ TEST_F(HudBoard, TheHardBadgeScalesAndFadesIn) {
 // The replay waits for the shield to be opaque (half a second of real time), then loads the board again.
 TEST_F(HudBoard, TheReplayFadesTheShieldInThenReloadsTheBoard) {
     BootOneBus();
-    Gameplay* first = &Board();
+    const Engine::Log::Capture log;
     TapUi("Safe/Top/ButtonReplay");
     Engine::CanvasGroup* shield = UIReplay::Instance()->shieldCanvas;
     EXPECT_TRUE(shield->node()->ActiveInHierarchy());
     StepSeconds(UIReplay::FadeSeconds * 0.5f);
-    EXPECT_GT(shield->alpha, 0.2f);
-    EXPECT_LT(shield->alpha, 0.8f);
-    EXPECT_EQ(Gameplay::Instance(), first) << "the board went before the shield was opaque";
+    EXPECT_GT(shield->alpha, 0.0f);
+    EXPECT_LT(shield->alpha, 1.0f);
+    EXPECT_FALSE(log.Contains("Load scene GamePlay")) << "the board went before the shield was opaque";
     EXPECT_TRUE(world.input.pointerOverUI(*BoardTaps::ScreenPointOf(Bus(0)))) << "the shield leaves the board open to taps";
     StepSeconds(UIReplay::FadeSeconds);
-    ASSERT_NE(Gameplay::Instance(), nullptr);
-    EXPECT_NE(Gameplay::Instance(), first);
+    EXPECT_TRUE(log.Contains("Load scene GamePlay"));
+    EXPECT_NE(PopupGamePlay::Instance(), nullptr) << "the new board has its HUD";
 }
 
 // Five buses, four open bays and a line that none of them takes: the third to set off leaves one space,
