@@ -8,6 +8,8 @@
 #include "screens/hud/PopupGameplayToast.h"
 #include "screens/popup/BasePopup.h"
 #include "screens/popup/PopupManager.h"
+#include "screens/shell/PopupMainMenu.h"
+#include "screens/shell/SceneKeys.h"
 
 namespace {
 
@@ -103,4 +105,8 @@ Engine::Outcome<glm::vec2> GameScreens::TapPoint(std::string_view path) const {
     return TapPointResult::Ok(centre);
 }
 
-std::optional<std::string> GameScreens::PressTowardsBoard() const { return std::nullopt; }
+std::optional<std::string> GameScreens::PressTowardsBoard() const {
+    if (SceneName() == SceneKeys::MainMenu && IsPopupOpen(PopupMainMenu::KeyName()))
+        return PopupMainMenu::KeyName() + "/ButtonPlay";
+    return std::nullopt;
+}
