@@ -22,3 +22,5 @@ find_package(SDL2 REQUIRED)
 find_package(SDL2_image REQUIRED)
 find_package(SDL2_ttf REQUIRED)
 find_package(OpenGL REQUIRED)
+# The interface sprites are our own SVG files, rendered at the window's scale.
+pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)

@@ -20,7 +20,7 @@ namespace {
 constexpr const char* Usage =
     "usage: busyard [--headless] [--data-dir DIR] [--reset-data] [--offline] [--level N] [--level-list FILE] [--seed S]\n"
     "               [--script FILE] [--autoplay] [--frames N | --until-end | --until-popup KEY] [--dump-state FILE] [--digest]\n"
-    "               [--screenshot FILE.png] [--width W] [--height H]\n"
+    "               [--screenshot FILE.png] [--width W] [--height H] [--frame-times]\n"
     "       busyard --check-levels [--capture DIR] [--level-list FILE] [--data-dir DIR]\n"
     "       busyard --version | --help\n";
 
@@ -67,6 +67,8 @@ int main(int argc, char** argv) {
         ->excludes("--headless");
     app.add_option("--width", desktop.width, "Window width in pixels (default 540)")->check(WholeNumber(100))->excludes("--headless");
     app.add_option("--height", desktop.height, "Window height in pixels (default 960)")->check(WholeNumber(100))->excludes("--headless");
+    app.add_flag("--frame-times", desktop.frameTimes, "At exit, print the mean and 99th percentile of the frame and render times")
+        ->excludes("--headless");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

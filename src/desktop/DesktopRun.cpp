@@ -1,13 +1,18 @@
 #include "desktop/DesktopRun.h"
 
-#include <vector>
+#include <fmt/format.h>
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
+#include "desktop/FontMetrics.h"
+#include "desktop/FrameTimes.h"
 #include "desktop/GlRenderer.h"
+#include "desktop/Screenshot.h"
+#include "desktop/UiResources.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/TextMetrics.h"
 
 namespace {
 
@@ -51,26 +56,6 @@ bool Open(SdlSession& s, const DesktopOptions& options) {
     return true;
 }
 
-bool SaveScreenshot(int width, int height, const std::string& path) {
-    std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    // GL rows run bottom-up; PNG rows top-down.
-    std::vector<unsigned char> flipped(pixels.size());
-    const size_t row = static_cast<size_t>(width) * 4;
-    for (int y = 0; y < height; ++y)
-        std::copy_n(&pixels[static_cast<size_t>(height - 1 - y) * row], row, &flipped[static_cast<size_t>(y) * row]);
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(flipped.data(), width, height, 32, static_cast<int>(row), SDL_PIXELFORMAT_ABGR8888);
-    const bool ok = surface && IMG_SavePNG(surface, path.c_str()) == 0;
-    if (surface) SDL_FreeSurface(surface);
-    if (ok)
-        Engine::Log::Info("Screenshot {}x{} written to {}", width, height, path);
-    else
-        Engine::Log::Error("Screenshot to {} failed: {}", path, SDL_GetError());
-    return ok;
-}
-
 // Feeds window events to the world. Returns false when the window is closed.
 bool PumpEvents(Engine::World& world, SDL_Window* window, Desktop::GlRenderer& renderer, const DesktopOptions& options) {
     int w = 0, h = 0, pw = 0, ph = 0;
@@ -107,14 +92,26 @@ bool PumpEvents(Engine::World& world, SDL_Window* window, Desktop::GlRenderer& r
 int RunDesktop(Engine::World& world, const DesktopOptions& options) {
     SdlSession session;
     if (!Open(session, options)) return 1;
+    int pw = 0, ph = 0;
+    SDL_GL_GetDrawableSize(session.window, &pw, &ph);
+    Desktop::UiResources ui;
+    std::string error;
+    const float scale = Engine::Canvas::ScaleFactorFor({static_cast<float>(pw), static_cast<float>(ph)}, {1080.0f, 1920.0f}, 0.5f);
+    if (!ui.Load(world.settings, scale, error)) {
+        Engine::Log::Error("The interface cannot be drawn: {}", error);
+        return 1;
+    }
+    Engine::TextMetrics::Install(world, std::make_unique<Desktop::FontMetrics>(ui.fonts));
     int exitCode = 0;
     {
-        Desktop::GlRenderer renderer;
+        Desktop::GlRenderer renderer(ui);
         world.renderer = &renderer;
+        Desktop::FrameTimes times;
         // Runs that end by themselves (a frame count, a tool's walk) step a fixed time, so they repeat.
         const bool fixedStep = options.frames > 0 || options.finished;
         Uint64 last = SDL_GetPerformanceCounter();
         for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
+            const Uint64 start = SDL_GetPerformanceCounter();
             if (!PumpEvents(world, session.window, renderer, options)) break;
             const Uint64 now = SDL_GetPerformanceCounter();
             const float real = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
@@ -124,12 +121,18 @@ int RunDesktop(Engine::World& world, const DesktopOptions& options) {
             if (options.beforeFrame) options.beforeFrame();
             world.Step(fixedStep ? kFixedDelta : real);
             for (const auto& file : world.screenshotRequests)
-                if (!SaveScreenshot(world.screen.width, world.screen.height, file.string())) exitCode = 1;
+                if (!Desktop::SaveScreenshot(world.screen.width, world.screen.height, file.string())) exitCode = 1;
             world.screenshotRequests.clear();
             SDL_GL_SwapWindow(session.window);
+            if (options.frameTimes) {
+                const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
+                times.Add(seconds, world.profile.seconds[Engine::FrameProfile::Render]);
+            }
             if (options.finished && options.finished()) break;
         }
         world.renderer = nullptr;
+        if (options.frameTimes) fmt::print("{}\n", times.Summary());
     }
+    Engine::TextMetrics::Install(world, nullptr);  // the fonts go with this run
     return exitCode;
 }

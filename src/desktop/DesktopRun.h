@@ -13,10 +13,12 @@ struct DesktopOptions {
     int height = 960;
     int frames = 0;              // 0: until the window is closed or `finished`; else exit after this many frames
     std::string screenshotPath;  // with frames: write the last frame as PNG, stepping a fixed 1/60 s
+    bool frameTimes = false;     // print the mean and 99th percentile of the frame and render times at exit
     std::function<bool()> finished;            // ends the run when it holds after a frame (a tool's walk)
     std::function<void()> beforeFrame;         // runs before each frame (a built-in player's look at the board)
     std::function<void(bool paused)> onPause;  // the window was minimised (true) or restored (false)
 };
 
-// Returns the process exit code: 0, or 1 when no window or GL context can be made.
+// Returns the process exit code: 0, or 1 when no window or GL context can be made or the interface's
+// fonts and sprites cannot be loaded (the error names the setting, file or sprite).
 int RunDesktop(Engine::World& world, const DesktopOptions& options);

@@ -40,7 +40,7 @@ void main() {
 
 }  // namespace
 
-GlRenderer::GlRenderer() : shader(kVertex, kFragment) {
+GlRenderer::GlRenderer(UiResources& resources) : shader(kVertex, kFragment), ui(resources) {
     uModel = shader.Uniform("uModel");
     uViewProjection = shader.Uniform("uViewProjection");
     uColor = shader.Uniform("uColor");
@@ -78,17 +78,19 @@ void GlRenderer::Render(Engine::World& world) {
     glViewport(0, 0, viewportWidth, viewportHeight);
     glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    const Engine::Camera* camera = Engine::Camera::main();
-    if (!camera || !shader.Valid()) return;
+    if (const Engine::Camera* camera = Engine::Camera::main(); camera && shader.Valid()) DrawScene(world, *camera);
+    ui.Draw(world, viewportWidth, viewportHeight);
+}
 
-    const glm::vec3 eye = camera->node()->Position();
+void GlRenderer::DrawScene(Engine::World& world, const Engine::Camera& camera) {
+    const glm::vec3 eye = camera.node()->Position();
     opaque.clear();
     transparent.clear();
     for (Engine::Scene* scene : {&world.scenes.PersistentScene(), &world.scenes.ActiveScene()})
         for (const auto& root : scene->RootNodes()) Collect(*root, eye);
 
     glUseProgram(shader.Id());
-    const glm::mat4 viewProjection = camera->ProjectionMatrix() * camera->ViewMatrix();
+    const glm::mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
     glUniformMatrix4fv(uViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);

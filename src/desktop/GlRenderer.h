@@ -1,5 +1,6 @@
 // Draws every running MeshRenderer of the loaded scenes through the main camera, opaque shapes
-// first, then transparent ones by sorting order and distance, then the text labels on top.
+// first, then transparent ones by sorting order and distance, then the text labels on top, then the
+// interface over all of it.
 #pragma once
 
 #include <memory>
@@ -8,16 +9,22 @@
 #include "desktop/MeshLibrary.h"
 #include "desktop/ShaderProgram.h"
 #include "desktop/TextDrawer.h"
+#include "desktop/UiDrawer.h"
 #include "platform/render/Renderer.h"
+
+namespace Engine {
+class Camera;
+}
 
 namespace Desktop {
 
 class GlRenderer final : public Engine::Renderer {
 public:
-    GlRenderer();
+    explicit GlRenderer(UiResources& ui);
     void Render(Engine::World& world) override;
     // Pixel size of the drawable; the world's screen follows it.
     void SetViewport(int width, int height);
+    const UiDrawer& Interface() const { return ui; }
 
     glm::vec4 clearColor{0.36f, 0.62f, 0.42f, 1.0f};  // grass around the lot
 
@@ -27,12 +34,14 @@ private:
         glm::mat4 model;
         float depth;
     };
+    void DrawScene(Engine::World& world, const Engine::Camera& camera);
     void Collect(const Engine::Node& node, const glm::vec3& cameraPosition);
     void Draw(const Item& item);
 
     ShaderProgram shader;
     MeshLibrary meshes;
     TextDrawer texts;
+    UiDrawer ui;
     std::vector<Item> opaque;
     std::vector<Item> transparent;
     int viewportWidth = 540;

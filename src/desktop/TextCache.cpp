@@ -12,10 +12,13 @@ constexpr int kPointSize = 64;  // texture resolution of a line; the label's hei
 }  // namespace
 
 TextCache::TextCache(const std::string& fontFile) {
-    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+    // SDL_ttf counts its users: each cache starts it and stops it once, so the interface's fonts, which
+    // outlive it, keep the library.
+    if (TTF_Init() != 0) {
         Engine::Log::Error("Texts are not drawn: TTF_Init failed: {}", TTF_GetError());
         return;
     }
+    ttfStarted = true;
     font = TTF_OpenFont(fontFile.c_str(), kPointSize);
     if (!font) Engine::Log::Error("Texts are not drawn: font {} cannot be opened: {}", fontFile, TTF_GetError());
 }
@@ -23,7 +26,7 @@ TextCache::TextCache(const std::string& fontFile) {
 TextCache::~TextCache() {
     for (auto& [text, t] : textures) glDeleteTextures(1, &t.texture);
     if (font) TTF_CloseFont(font);
-    if (TTF_WasInit()) TTF_Quit();
+    if (ttfStarted) TTF_Quit();
 }
 
 const TextTexture* TextCache::Get(const std::string& text) {

@@ -29,6 +29,7 @@ public:
 
 private:
     TTF_Font* font = nullptr;
+    bool ttfStarted = false;
     std::unordered_map<std::string, TextTexture> textures;
 };
 
