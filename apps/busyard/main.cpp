@@ -12,6 +12,7 @@
 #include "board/check/CheckLevelUtils.h"
 #include "desktop/DesktopRun.h"
 #include "headless/AutoPlayer.h"
+#include "headless/ScriptRun.h"
 #include "platform/core/World.h"
 #include "../WholeNumberOption.h"
 
@@ -89,6 +90,15 @@ int main(int argc, char** argv) {
         return shown != 0 ? shown : ReportLevelCheck(*walk);
     }
     if (headless) return PlayHeadless(world, options);
+    std::vector<ScriptAction> script;
+    if (options.script) {
+        auto read = ReadScriptFile(*options.script);
+        if (!read) {
+            std::fprintf(stderr, "busyard: %s\n", read.error.c_str());
+            return 1;
+        }
+        script = std::move(*read);
+    }
     if (std::string error; !StartGame(world, options, error)) {
         std::fprintf(stderr, "busyard: %s\n", error.c_str());
         return 1;
@@ -97,7 +107,19 @@ int main(int argc, char** argv) {
     desktop.onPause = &PauseGame;
     const GameScreens screens(world);
     AutoPlayer player(&screens);
-    if (options.autoplay) desktop.beforeFrame = [&] { player.Frame(world); };
+    // The window plays a script as the headless run does; a line it cannot perform ends the script.
+    ScriptRun scripted(script, options.script ? options.script->string() : std::string(), &screens);
+    int frame = 0;
+    bool scriptStopped = false;
+    desktop.beforeFrame = [&] {
+        if (!scriptStopped)
+            if (const auto stopped = scripted.BeforeFrame(world, frame)) {
+                std::fprintf(stderr, "busyard: %s\n", stopped->c_str());
+                scriptStopped = true;
+            }
+        ++frame;
+        if (options.autoplay) player.Frame(world);
+    };
     const int code = RunDesktop(world, desktop);
     QuitGame();
     return code;

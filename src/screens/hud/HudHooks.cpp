@@ -51,6 +51,8 @@ void ShowFor(Gameplay& board) {
                         OfferOnBoard<&Gameplay::OnVIPSlotPack>(), OfferOnBoard<&Gameplay::OnStarterEnjoyPack>(),
                         OfferOnBoard<&Gameplay::OnNoAdsPack>());
     PopupGamePlay::SetLevel(board.playingLevel);
+    // The HUD's level pill takes over from the title the board shows without a HUD.
+    if (Engine::Node* title = board.node()->Parent()->Find("LevelTitle")) title->SetActive(false);
     // The tutorial's form comes with the tutorial: every level shows the HUD whole for now.
     PopupGamePlay::ActiveForNoTutorial();
     board.node()->GetScene()->CreateNode("BakeToast")->AddComponent<BakeToast>();
