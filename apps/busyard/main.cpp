@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdint>
+#include <vector>
 
 #include "app/GameScreens.h"
 #include "app/GameStartup.h"

@@ -64,6 +64,7 @@ bool StartGame(Engine::World& world, const GameStartOptions& options, std::strin
     Gameplay::OnShowWinPopup.AddListener(&NextLevelAfterWin);
     Gameplay::OnLoseSequence.AddListener(&ReplayAfterLoss);
     Engine::ConnectivityCheck::Of(world).SetOffline(options.offline);
+    if (options.offline) Engine::Log::Info("Offline: every connectivity check fails at once");
     RegisterShellScenes(world, *config);
     HudHooks::Install();
     if (options.level) OpenBoard(world, *config, level);

@@ -102,8 +102,10 @@ protected:
         std::ofstream(dir / name) << text;
         return dir / name;
     }
+    // Scripts count their frames from the board: they open it directly.
     HeadlessGameOptions Options() {
         HeadlessGameOptions options;
+        options.level = 1;
         options.dataDir = dir;
         options.dumpState = dir / "state.json";
         return options;
@@ -180,6 +182,7 @@ TEST_F(BoardHeadlessRun, WinningStoresTheNextLevelWhichTheNextRunOpensAndResetFo
     EXPECT_EQ(state["result"], "playing");
 
     HeadlessGameOptions again = Options();
+    again.level.reset();
     again.levelList = options.levelList;
     again.frames = 5;
     {

@@ -13,8 +13,13 @@ class DialogB : public CountingPopup<DialogB> {};
 class PageHome : public CountingPopup<PageHome> {};
 class PageScaled : public CountingPopup<PageScaled> {};
 class Missing : public CountingPopup<Missing> {};
+class Placed : public CountingPopup<Placed> {};
+class PlacedSubPage : public CountingPopup<PlacedSubPage> {};
 
 class PopupStacking : public PopupFixture {
+public:
+    void Changed(BasePopup* popup) { changes.push_back(popup); }
+
 protected:
     PopupStacking() {
         templates["Popups/DialogA"] = ScaledDialog();
@@ -23,7 +28,6 @@ protected:
         templates["Popups/PageScaled"] = ScaledPage();
         manager->OnPopupChanged.AddListener({this, &PopupStacking::Changed});
     }
-    void Changed(BasePopup* popup) { changes.push_back(popup); }
     Engine::Node* Top() const { return manager->node()->GetChild(manager->node()->ChildCount() - 1); }
 
     std::vector<BasePopup*> changes;
@@ -141,6 +145,18 @@ TEST_F(PopupStacking, InstanceReadsNoneBeforeTheHideSoAShowFromTheHideOpensItAga
     EXPECT_TRUE(page->node()->ActiveSelf());
 }
 
+TEST_F(PopupStacking, ADestroyedPopupIsBuiltAnewOnItsNextShow) {
+    DialogA* first = DialogA::Show();
+    DialogA::Dismiss();
+    StepSeconds(1.0f);
+    manager->DestroyPopup(first->node());
+    EXPECT_FALSE(manager->popupsDict.contains("DialogA"));
+    Step();
+    DialogA* second = DialogA::Show();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->inits, 1);
+}
+
 TEST_F(PopupStacking, MissingTemplateLogsAndShowsNothing) {
     Engine::Log::Capture log;
     EXPECT_EQ(Missing::Show(), nullptr);
@@ -160,6 +176,36 @@ TEST_F(PopupStacking, ASceneChangeLeavesNoInstance) {
     Engine::Log::Capture log;
     EXPECT_EQ(DialogA::Show(), nullptr);
     EXPECT_TRUE(log.Contains("no popup manager"));
+}
+
+TEST_F(PopupStacking, PopupsPlacedInTheSceneAreRegisteredAtItsStartAndSubPagesReportedOnTop) {
+    // A scene built with its popups in place: a dialog under the manager, a page in the sub container.
+    Engine::Node* managerNode = world.CreateNode("PopupManager", canvas);
+    managerNode->SetActive(false);
+    Engine::Node* placed = world.CreateNode("Placed", managerNode);
+    placed->AddComponent<Placed>();
+    world.CreateNode("Decoration", managerNode);
+    Engine::Node* sub = world.CreateNode("SubPopups", canvas);
+    Engine::Node* subPage = world.CreateNode("PlacedSubPage", sub);
+    subPage->SetActive(false);
+    subPage->AddComponent<PlacedSubPage>()->ignoreMaskClose = true;
+    auto* scene = managerNode->AddComponent<Corvan::Framework::PopupManager>();
+    scene->subPopupManager = sub;
+    managerNode->SetActive(true);
+    scene->OnPopupChanged.AddListener({this, &PopupStacking::Changed});
+
+    ASSERT_EQ(Corvan::Framework::PopupManager::Instance(), scene);
+    EXPECT_EQ(scene->popupsDict.size(), 2u);
+    EXPECT_FALSE(placed->ActiveSelf());
+    EXPECT_FALSE(placed->GetComponent<Placed>()->isSubPopup);
+    EXPECT_TRUE(subPage->GetComponent<PlacedSubPage>()->isSubPopup);
+
+    EXPECT_EQ(PlacedSubPage::Show()->node(), subPage);
+    EXPECT_EQ(Placed::Show()->node(), placed);  // no template needed: the placed node is reused
+    Placed::Dismiss();
+    EXPECT_FALSE(placed->ActiveSelf());
+    ASSERT_FALSE(changes.empty());
+    EXPECT_EQ(changes.back(), subPage->GetComponent<PlacedSubPage>());
 }
 
 }  // namespace

@@ -24,11 +24,21 @@
 #include "screens/popup/SwapSprite.h"
 #include "screens/popup/UIAnimationConfig.h"
 #include "screens/popup/UIButton.h"
+#include "screens/shell/PopupFirstLoading.h"
+#include "screens/shell/PopupGameLoading.h"
+#include "screens/shell/PopupMainMenu.h"
+#include "screens/shell/PopupNoInternet.h"
 #include "support/WorldFixture.h"
 
 namespace {
 
 using namespace Corvan::Framework;
+
+// A scene for the loading screens to load: nothing in it.
+std::string EmptyScene() {
+    Engine::World::Current().scenes.Register("Empty", [](Engine::Scene&) {});
+    return "Empty";
+}
 
 // Each popup class with a template, by key: its Show with plain arguments. A template with no entry
 // here fails the walk, so none goes unchecked.
@@ -38,6 +48,10 @@ const std::map<std::string, std::function<BasePopup*()>>& PopupClasses() {
         {"PopupLoading", [] { PopupLoading::Show(10); return PopupLoading::Instance(); }},
         {"PopupGamePlay", [] { PopupGamePlay::Show({}, {}, {}, {}, {}, {}, {}, {}, {}); return PopupGamePlay::Instance(); }},
         {"PopupGameplayToast", [] { PopupGameplayToast::Show("A toast"); return PopupGameplayToast::Instance(); }},
+        {"PopupFirstLoading", [] { return PopupFirstLoading::Show(EmptyScene(), {}, {}); }},
+        {"PopupGameLoading", [] { return PopupGameLoading::Show(EmptyScene(), {}); }},
+        {"PopupMainMenu", [] { return PopupMainMenu::Show({}, {}, {}, {}, {}, {}); }},
+        {"PopupNoInternet", [] { return PopupNoInternet::Show(); }},
     };
     return classes;
 }

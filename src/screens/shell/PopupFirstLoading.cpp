@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "platform/core/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/popup/PopupBinder.h"
@@ -26,8 +25,7 @@ void PopupFirstLoading::Bind(Corvan::Framework::PopupBinder& binder) {
 void PopupFirstLoading::Init() {
     BasePopup::Init();
     progressTween.Kill();
-    pendingLoad = Engine::World::Current().scenes.LoadSceneAsync(sceneKey);
-    pendingLoad->allowSceneActivation = false;
+    pendingLoad.Start(sceneKey);
     ShowPercent(0);
     progressTween = Engine::Tween::Value(0, 100, duration, [this](int value) { ShowPercent(value); })
                         .OnComplete([this] { BarFull(); });
@@ -46,6 +44,5 @@ void PopupFirstLoading::ShowPercent(int value) {
 }
 
 void PopupFirstLoading::BarFull() {
-    if (onLoaded) onLoaded(pendingLoad);
-    else pendingLoad->allowSceneActivation = true;
+    pendingLoad.Release(onLoaded);
 }

@@ -4,11 +4,10 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 
-#include "platform/scene/SceneManager.h"
 #include "screens/popup/PopupClass.h"
+#include "screens/shell/HeldSceneLoad.h"
 
 namespace Engine {
 class Image;
@@ -17,7 +16,7 @@ class Text;
 
 class PopupFirstLoading : public Corvan::Framework::PopupClass<PopupFirstLoading> {
 public:
-    using LoadedAction = std::function<void(const std::shared_ptr<Engine::AsyncOperation>&)>;
+    using LoadedAction = HeldSceneLoad::LoadedAction;
 
     // `onLoaded` gets the held load when the bar is full (it allows the activation); none allows it
     // directly. `onShowAppOpenAds` is kept for an app-open ad and not called.
@@ -43,7 +42,7 @@ private:
     void ShowPercent(int value);
     void BarFull();
 
-    std::shared_ptr<Engine::AsyncOperation> pendingLoad;
+    HeldSceneLoad pendingLoad;
     Engine::TweenHandle progressTween;
     int percent = 0;
 };

@@ -1,6 +1,5 @@
 #include "screens/shell/PopupGameLoading.h"
 
-#include "platform/core/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/popup/PopupBinder.h"
@@ -20,8 +19,7 @@ void PopupGameLoading::Bind(Corvan::Framework::PopupBinder& binder) {
 void PopupGameLoading::Init() {
     BasePopup::Init();
     animation.Kill();
-    pendingLoad = Engine::World::Current().scenes.LoadSceneAsync(sceneKey);
-    pendingLoad->allowSceneActivation = false;
+    pendingLoad.Start(sceneKey);
     ShowProgress(0);
     animation = Engine::Tween::Value(0.0f, 1.0f, AnimationSeconds, [this](float fraction) { ShowProgress(fraction); })
                     .SetEase(Engine::Ease::InOutSine)
@@ -41,6 +39,5 @@ void PopupGameLoading::ShowProgress(float fraction) {
 }
 
 void PopupGameLoading::OnEndAnimation() {
-    if (onLoaded) onLoaded(pendingLoad);
-    else pendingLoad->allowSceneActivation = true;
+    pendingLoad.Release(onLoaded);
 }

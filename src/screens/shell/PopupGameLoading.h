@@ -3,11 +3,10 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 
-#include "platform/scene/SceneManager.h"
 #include "screens/popup/PopupClass.h"
+#include "screens/shell/HeldSceneLoad.h"
 
 namespace Engine {
 class Image;
@@ -16,7 +15,7 @@ class RectTransform;
 
 class PopupGameLoading : public Corvan::Framework::PopupClass<PopupGameLoading> {
 public:
-    using LoadedAction = std::function<void(const std::shared_ptr<Engine::AsyncOperation>&)>;
+    using LoadedAction = HeldSceneLoad::LoadedAction;
 
     // How long the drive along the bar takes, in real seconds.
     static constexpr float AnimationSeconds = 1.5f;
@@ -39,6 +38,6 @@ protected:
 private:
     void ShowProgress(float fraction);
 
-    std::shared_ptr<Engine::AsyncOperation> pendingLoad;
+    HeldSceneLoad pendingLoad;
     Engine::TweenHandle animation;
 };

@@ -4,7 +4,9 @@
 #include "platform/text/Localization.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "framework/events/Server.h"
 #include "playerdata/data/DataManager.h"
+#include "playerdata/events/PlayerEvents.h"
 #include "screens/popup/PopupBinder.h"
 #include "screens/shell/Manager.h"
 
@@ -32,15 +34,15 @@ void PopupMainMenu::Bind(Corvan::Framework::PopupBinder& binder) {
     binder.Bind("Header/ButtonCoin/txtCoin", txtCoin);
     binder.Bind("Header/ButtonCoin", ButtonCoin);
     binder.Bind("Header/ButtonSetting", ButtonSetting);
-    binder.Bind("Packs/ButtonStarter", objButtonStarterEnjoyPack);
     binder.Bind("Packs/ButtonStarter", ButtonStarter);
-    binder.Bind("Packs/ButtonNoAds", objButtonNoAdsPack);
     binder.Bind("Packs/ButtonNoAds", ButtonNoAds);
-    binder.Bind("Packs/ButtonVIP", objButtonVIPSlotPack);
     binder.Bind("Packs/ButtonVIP", ButtonVIP);
     binder.Bind("ButtonBusPass", ButtonBusPass);
     binder.Bind("ButtonPlay", ButtonPlay);
     if (!binder.Ok()) return;
+    objButtonStarterEnjoyPack = ButtonStarter->node();
+    objButtonNoAdsPack = ButtonNoAds->node();
+    objButtonVIPSlotPack = ButtonVIP->node();
     // Bound once per page: the buttons live as long as it does.
     ButtonPlay->onClick.AddListener([] { Manager::Instance()->LoadScene(SceneKeys::GamePlay, SceneType::MainMenu, true); });
     ButtonSetting->onClick.AddListener([this] { Run(onSetting); });
@@ -58,6 +60,24 @@ void PopupMainMenu::Init() {
     txtCoin->SetText(std::to_string(data.GameCurrencyPrefs().coin));
     RefreshPackButtons();
     DelayCallback(EmptyCollectionSeconds, [this] { Run(onCollectRewardComplete); });
+}
+
+void PopupMainMenu::AddListener() {
+    Corvan::Framework::Server::Get<::OnPackageChanged>().AddListener({this, &PopupMainMenu::OnPackageChanged});
+}
+
+void PopupMainMenu::RemoveListener() {
+    Corvan::Framework::Server::Get<::OnPackageChanged>().RemoveListener({this, &PopupMainMenu::OnPackageChanged});
+}
+
+void PopupMainMenu::OnPackageChanged(PackageType pack) {
+    switch (pack) {
+        case PackageType::StarterPack:
+        case PackageType::EnjoyPack:
+        case PackageType::VIPSlot:
+        case PackageType::NoAds: RefreshPackButtons(); break;
+        default: break;
+    }
 }
 
 void PopupMainMenu::RefreshPackButtons() {

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "playerdata/economy/Enums.h"
 #include "screens/popup/PopupClass.h"
 
 namespace Engine {
@@ -38,6 +39,12 @@ public:
     // Each pack's button shows while the pack is not owned.
     void RefreshPackButtons();
 
+protected:
+    // A pack bought while the page exists hides its button at once.
+    void AddListener() override;
+    void RemoveListener() override;
+
 private:
+    void OnPackageChanged(PackageType pack);
     static void Run(const Action& action);
 };

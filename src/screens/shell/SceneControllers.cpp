@@ -4,6 +4,7 @@
 #include "platform/core/World.h"
 #include "platform/text/Localization.h"
 #include "playerdata/data/DataManager.h"
+#include "screens/popup/PopupLoading.h"
 #include "screens/shell/Manager.h"
 #include "screens/shell/PopupFirstLoading.h"
 #include "screens/shell/PopupGameLoading.h"
@@ -19,6 +20,16 @@ void LoadWithoutScreen(const std::string& sceneKey) { Engine::World::Current().s
 // The home page's buttons whose screens come with later work.
 PopupMainMenu::Action NotYet(const char* what) {
     return [what] { Engine::Log::Info("Main menu: {} comes later", what); };
+}
+
+// Until the offers exist, a pack button goes straight to the check its purchase needs.
+PopupMainMenu::Action PackStandIn(const char* pack) {
+    return [pack] {
+        Manager::Instance()->InternetConnected([pack] {
+            Corvan::Framework::PopupLoading::Dismiss();
+            Engine::Log::Info("Main menu: buying {} comes with the shop", pack);
+        });
+    };
 }
 
 }  // namespace
@@ -37,8 +48,8 @@ void GameLoading::Start() {
 
 void MainMenu::Start() {
     Manager::Instance()->HideBanner();
-    PopupMainMenu::Show(NotYet("the settings"), NotYet("the VIP slot pack"), NotYet("the starter pack"),
-                        NotYet("the No Ads pack"), [this] { OnBusPass(); }, {});
+    PopupMainMenu::Show(NotYet("the settings"), PackStandIn("the VIP slot pack"), PackStandIn("the starter pack"),
+                        PackStandIn("the No Ads pack"), [this] { OnBusPass(); }, {});
 }
 
 void MainMenu::OnBusPass() {

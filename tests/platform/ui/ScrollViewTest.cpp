@@ -2,6 +2,8 @@
 // release, resists past an edge and springs back, all on real time while game time stands still.
 #include <cmath>
 
+#include "platform/AllocationCount.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ScrollView.h"
 #include "WidgetCanvas.h"
 
@@ -87,6 +89,29 @@ TEST_F(ScrollViewDrag, AClampedViewStopsAtTheEdgeAndAPressStopsTheCoast) {
     Step(30);
     EXPECT_EQ(Scrolled(), held) << "a press catches the coasting content";
     Release(centre);
+}
+
+TEST_F(ScrollViewDrag, DraggingCoastingAndLayingOutAllocateNothingOnceWarm) {
+    Open("Elastic");
+    content->node()->AddComponent<Engine::VerticalLayoutGroup>()->spacing = 10;
+    for (int i = 0; i < 12; ++i) Panel("Row", content->node(), {400, 90});
+    int reports = 0;
+    view->onValueChanged.AddListener([&reports](glm::vec2) { ++reports; });
+    const auto flick = [&](float pixels) {
+        DragTo(centre, centre + glm::vec2(0, pixels), 6);
+        Release(centre + glm::vec2(0, pixels));
+        Step(90);
+    };
+    flick(60);
+    flick(-60);
+
+    const PlatformTests::AllocationWindow window;
+    for (int i = 0; i < 3; ++i) {
+        flick(60);
+        flick(-120);  // past the top edge and back
+    }
+    EXPECT_EQ(window.Calls(), 0u);
+    EXPECT_GT(reports, 100) << "it reported every frame it moved";
 }
 
 }  // namespace

@@ -80,12 +80,12 @@ TEST_F(Texts, InstalledMetricsReplaceTheHeadlessOnes) {
     EXPECT_FLOAT_EQ(text->Layout().size.x, 4 * 44.0f);
 }
 
-TEST_F(Texts, ATermShowsItselfUntilALookupIsThereThenItsTextOnEachEnable) {
+TEST_F(Texts, ATermShowsTheLanguagesTextOrAnInstalledLookupsOnEachEnable) {
     Text* text = Label("", {400, 100});
     text->term = "Game/txt_level";
     text->node()->SetActive(false);
     text->node()->SetActive(true);
-    EXPECT_EQ(text->text, "Game/txt_level");
+    EXPECT_EQ(text->text, "Level {0}") << "the English table's text";
     TextServices::Of(world).localize = [](std::string_view term) { return "Level (" + std::string(term) + ")"; };
     text->node()->SetActive(false);
     text->node()->SetActive(true);

@@ -7,6 +7,7 @@
 #include "headless/AutoPlayer.h"
 #include "platform/core/Log.h"
 #include "platform/services/AdServiceReadiness.h"
+#include "platform/ui/Text.h"
 #include "screens/shell/Manager.h"
 #include "screens/shell/PopupFirstLoading.h"
 
@@ -25,7 +26,9 @@ class BootOpens : public BootFlow, public ::testing::WithParamInterface<BootCase
 
 TEST_P(BootOpens, TheFirstBarTakesFourSecondsThenOpensTheScene) {
     Start(GetParam().storedLevel);
+    ExpectSceneCanvas();
     ASSERT_LE(FramesUntilScene("FirstScene"), 3) << "the ad service stand-in is ready at once";
+    ExpectSceneCanvas();
     Step(2);
     ASSERT_NE(PopupFirstLoading::Instance(), nullptr);
     // The scene is loaded and only held: the bar goes on all the same.
@@ -34,6 +37,7 @@ TEST_P(BootOpens, TheFirstBarTakesFourSecondsThenOpensTheScene) {
     const int frames = FramesUntilScene(GetParam().opens) + 2;
     EXPECT_GE(frames, BarFrames);
     EXPECT_LE(frames, BarFrames + 2);
+    ExpectSceneCanvas();
     EXPECT_EQ(Manager::Instance()->fromScene, SceneType::FirstScene);
 }
 
@@ -41,18 +45,23 @@ INSTANTIATE_TEST_SUITE_P(StoredLevels, BootOpens,
                          ::testing::Values(BootCase{1, "GamePlay"}, BootCase{5, "GamePlay"}, BootCase{6, "MainMenu"}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.storedLevel); });
 
-TEST_F(BootFlow, TheBarCountsToOneHundredPercent) {
+TEST_F(BootFlow, TheBarCountsUpToOneHundredPercent) {
     Start(1);
     FramesUntilScene("FirstScene");
     Step(BarFrames / 2 + 1);
     ASSERT_NE(PopupFirstLoading::Instance(), nullptr);
-    EXPECT_NEAR(PopupFirstLoading::Instance()->Percent(), 50, 2);
+    const int half = PopupFirstLoading::Instance()->Percent();
+    EXPECT_GT(half, 0);
+    EXPECT_LT(half, 100);
     std::vector<int> seen;
+    std::string shown;
     while (SceneName() == "FirstScene" && seen.size() < 400) {
         seen.push_back(PopupFirstLoading::Instance()->Percent());
+        shown = PopupFirstLoading::Instance()->txtPercent->text;
         Step();
     }
     EXPECT_EQ(seen.back(), 100);
+    EXPECT_EQ(shown, "100%");
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
 }
 

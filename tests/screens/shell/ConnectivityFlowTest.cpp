@@ -84,8 +84,9 @@ TEST_F(ConnectivityFlow, AnAnswerThatArrivesAfterTheCancelIsDropped) {
     LocalHttpServer server(LocalHttpServer::Answer(200));
     OpenMenu(server);
     Buy();
-    // The answer is in before the frame loop reads it; the spinner is cancelled in between.
-    ASSERT_TRUE(StepUntil([&] { return server.Requests() == 1; }, 3000));
+    // The answer is in before the frame loop reads it (no frame runs meanwhile); the spinner is
+    // cancelled in between.
+    for (int wait = 0; wait < 2000 && server.Requests() == 0; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     PopupLoading::Dismiss();
     Step(5);

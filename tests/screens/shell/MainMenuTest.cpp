@@ -36,12 +36,21 @@ TEST_F(HomePage, ShowsTheLevelTheCoinsAndThePacksNotOwned) {
     EXPECT_TRUE(page.objButtonVIPSlotPack->ActiveSelf());
 }
 
+TEST_F(HomePage, APackBoughtWhileThePageIsShownHidesItsButton) {
+    PopupMainMenu& page = Open(6);
+    ASSERT_TRUE(page.objButtonNoAdsPack->ActiveSelf());
+    DataManager::Instance()->GamePackagePrefs().Unlock_NoAdsPack();
+    EXPECT_FALSE(page.objButtonNoAdsPack->ActiveSelf());
+    EXPECT_TRUE(page.objButtonStarterEnjoyPack->ActiveSelf());
+}
+
 TEST_F(HomePage, PlayOpensTheBoardThroughTheLoadingScene) {
     PopupMainMenu& page = Open(6);
     Click(page.ButtonPlay->node());
     EXPECT_EQ(Manager::Instance()->currentSceneName, SceneKeys::GamePlay);
     EXPECT_EQ(Manager::Instance()->fromScene, SceneType::MainMenu);
     EXPECT_LE(FramesUntilScene("GameLoading"), 1);
+    ExpectSceneCanvas();
     const int frames = FramesUntilScene("GamePlay");
     EXPECT_GE(frames, 85) << "the loading screen's drive takes 1.5 s";
     EXPECT_LE(frames, 95);

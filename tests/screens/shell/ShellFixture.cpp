@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "headless/BoardTaps.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiFind.h"
+#include "screens/popup/PopupManager.h"
 #include "playerdata/data/DataManager.h"
 
 void ShellFixture::Start(int storedLevel, std::optional<int> level) {
@@ -22,6 +25,17 @@ int ShellFixture::FramesUntilScene(const std::string& name, int maxFrames) {
         Step();
     }
     return SceneName() == name ? maxFrames : -1;
+}
+
+void ShellFixture::ExpectSceneCanvas() {
+    Engine::Node* canvas = nullptr;
+    for (const auto& root : world.scenes.ActiveScene().RootNodes())
+        if (root->name == "Canvas") canvas = root.get();
+    ASSERT_NE(canvas, nullptr) << SceneName() << " has no Canvas";
+    EXPECT_NE(canvas->GetComponent<Engine::Canvas>(), nullptr);
+    const Engine::Node* popups = Engine::UiFind(canvas, "PopupManager");
+    ASSERT_NE(popups, nullptr) << SceneName() << " has no PopupManager";
+    EXPECT_EQ(popups->GetComponent<Corvan::Framework::PopupManager>(), Corvan::Framework::PopupManager::Instance());
 }
 
 void ShellFixture::Click(const Engine::Node* node) {

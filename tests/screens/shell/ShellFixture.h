@@ -19,6 +19,8 @@ protected:
     std::string SceneName() { return world.scenes.ActiveScene().Name(); }
     // Steps until `name` is the active scene; the frames that took (-1 when it never came).
     int FramesUntilScene(const std::string& name, int maxFrames = 3000);
+    // The active scene has its interface root "Canvas" with the scene's PopupManager on "PopupManager".
+    void ExpectSceneCanvas();
     // A click through the event system at the centre of `node` on screen.
     void Click(const Engine::Node* node);
 
