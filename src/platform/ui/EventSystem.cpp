@@ -108,9 +108,11 @@ void EventSystem::OnInputPhase() {
     const InputState& in = world.input;
     pointer.delta = in.position - pointer.position;
     pointer.position = in.position;
+    // A press with no release before it (two presses in a row from a script) lets the first one go.
+    if (in.down && pressing) Release(false);
     if (in.down) Press();
     if (pressing) Move();
-    if (in.up && pressing) Release();
+    if (in.up && pressing) Release(true);
 }
 
 void EventSystem::Press() {
@@ -149,12 +151,13 @@ void EventSystem::Move() {
         Send<IDragHandler>(Live(dragTarget), [&](IDragHandler& h) { h.OnDrag(pointer); });
 }
 
-void EventSystem::Release() {
+void EventSystem::Release(bool mayClick) {
     pointer.hitNode = Raycast(pointer.position);
     Node* pressed = Live(pressTarget);
     pointer.pressedNode = pressed;
     Send<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(pointer); });
-    if (pressed && eligibleForClick && Live(pressTarget) == HandlerNode<IPointerClickHandler>(pointer.hitNode))
+    if (mayClick && pressed && eligibleForClick &&
+        Live(pressTarget) == HandlerNode<IPointerClickHandler>(pointer.hitNode))
         Send<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(pointer); });
     if (pointer.dragging)
         Send<IEndDragHandler>(Live(dragTarget), [&](IEndDragHandler& h) { h.OnEndDrag(pointer); });

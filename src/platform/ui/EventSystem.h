@@ -50,7 +50,7 @@ public:
 private:
     void Press();
     void Move();
-    void Release();
+    void Release(bool mayClick);
     void EndPress();
 
     World& world;

@@ -26,6 +26,13 @@ protected:
     std::string HitAt(glm::vec2 point) { return NameOf(EventSystem::Of(world).Raycast(point)); }
 };
 
+// Content 600 wide in a mask 100 wide, both at the centre.
+void MaskedContent(HitOrder& f) {
+    Node* mask = f.Panel("Mask", nullptr, {100, 100});
+    mask->AddComponent<RectMask>();
+    f.Panel("Content", mask, {600, 100});
+}
+
 TEST_F(HitOrder, TheTopmostDrawnNodeUnderThePointIsHit) {
     struct Case {
         std::string name;
@@ -92,20 +99,8 @@ TEST_F(HitOrder, TheTopmostDrawnNodeUnderThePointIsHit) {
          kCentre, "Top"},
         {"a group at alpha 0 still blocks", [](HitOrder& f) { f.Panel("Top")->AddComponent<CanvasGroup>()->alpha = 0; },
          kCentre, "Top"},
-        {"a mask clips its children's hits to its rect",
-         [](HitOrder& f) {
-             Node* mask = f.Panel("Mask", nullptr, {100, 100});
-             mask->AddComponent<RectMask>();
-             f.Panel("Content", mask, {600, 100});
-         },
-         kCentre + glm::vec2(200, 0), "nothing"},
-        {"inside the mask the child is hit",
-         [](HitOrder& f) {
-             Node* mask = f.Panel("Mask", nullptr, {100, 100});
-             mask->AddComponent<RectMask>();
-             f.Panel("Content", mask, {600, 100});
-         },
-         kCentre + glm::vec2(40, 0), "Content"},
+        {"a mask clips its children's hits to its rect", MaskedContent, kCentre + glm::vec2(200, 0), "nothing"},
+        {"inside the mask the child is hit", MaskedContent, kCentre + glm::vec2(40, 0), "Content"},
         {"nested masks clip to their overlap",
          [](HitOrder& f) {
              Node* outer = f.Rect("Outer", nullptr, {300, 100}, {-100, 0})->node();

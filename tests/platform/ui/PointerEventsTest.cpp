@@ -165,6 +165,22 @@ TEST_F(PointerEvents, APressWhoseNodeGoesInactiveOrAwayIsDroppedSafely) {
     }
 }
 
+TEST_F(PointerEvents, ASecondPressWithNoReleaseBetweenLetsTheFirstGoWithoutAClick) {
+    Panel("Left", nullptr, {100, 100}, {-200, 0})->AddComponent<Listener>(journal);
+    Node* right = Panel("Right", nullptr, {100, 100}, {200, 0});
+    right->AddComponent<Listener>(journal);
+    auto* button = right->AddComponent<Button>();
+    Down(kCentre + glm::vec2(200, 0));
+    Step();
+    EXPECT_TRUE(button->IsPressed());
+    Down(kCentre - glm::vec2(200, 0));
+    Step();
+    EXPECT_FALSE(button->IsPressed()) << "no button stays pressed";
+    Up(kCentre - glm::vec2(200, 0));
+    Step();
+    EXPECT_EQ(journal, (Journal{"Right down", "Right up", "Left down", "Left up", "Left click"}));
+}
+
 TEST_F(PointerEvents, AButtonTintsItsGraphicAndClicksOnlyWhileInteractable) {
     Node* node = Panel("Button");
     auto* image = node->GetComponent<Image>();
