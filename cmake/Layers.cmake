@@ -19,9 +19,10 @@ function(busyard_layer name)
   endif()
 endfunction()
 
-# busyard_test(NAME DIRS dir... DEPS target...): one GoogleTest program per layer, cases found by CTest.
+# busyard_test(NAME DIRS dir... DEPS target... [PROPERTIES name value...]): one GoogleTest program per
+# layer, cases found by CTest, each with the given test properties.
 function(busyard_test name)
-  cmake_parse_arguments(T "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(T "" "" "DIRS;DEPS;PROPERTIES" ${ARGN})
   set(sources)
   foreach(dir IN LISTS T_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
@@ -34,5 +35,5 @@ function(busyard_test name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" ${T_PROPERTIES})
 endfunction()

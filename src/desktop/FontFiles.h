@@ -13,7 +13,7 @@ namespace Desktop {
 struct FontFiles {
     std::string display;   // "fonts.display": rounded titles and numbers
     std::string body;      // "fonts.body"
-    std::string bodyBold;  // "fonts.bodyBold"
+    std::string bodyBold;  // "fonts.bodyBold": the labels on the ground
     std::string icon;      // "fonts.icon": the icon font's private-use glyphs
     std::string emoji;     // "fonts.emoji": colour emoji, drawn in place inside any text
 

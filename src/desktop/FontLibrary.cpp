@@ -13,7 +13,6 @@ const std::string& FileOf(const FontFiles& files, Face face) {
     switch (face) {
         case Face::Display: return files.display;
         case Face::Body: return files.body;
-        case Face::BodyBold: return files.bodyBold;
         case Face::Icon: return files.icon;
         case Face::Emoji: return files.emoji;
     }
@@ -58,8 +57,8 @@ bool FontLibrary::Open(const FontFiles& from, std::string& error) {
     const struct {
         Face face;
         const char* setting;
-    } faces[] = {{Face::Display, "fonts.display"}, {Face::Body, "fonts.body"}, {Face::BodyBold, "fonts.bodyBold"},
-                 {Face::Icon, "fonts.icon"},       {Face::Emoji, "fonts.emoji"}};
+    } faces[] = {{Face::Display, "fonts.display"}, {Face::Body, "fonts.body"}, {Face::Icon, "fonts.icon"},
+                 {Face::Emoji, "fonts.emoji"}};
     for (const auto& f : faces)
         if (!Get(f.face, f.face == Face::Emoji ? kEmojiPixels : 32)) {
             error = "font setting \"" + std::string(f.setting) + "\": " + FileOf(files, f.face) + " is not a font SDL_ttf can open: " +

@@ -14,7 +14,7 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace Desktop {
 
-enum class Face { Display, Body, BodyBold, Icon, Emoji };
+enum class Face { Display, Body, Icon, Emoji };
 
 class FontLibrary {
 public:

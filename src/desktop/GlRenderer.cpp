@@ -40,7 +40,8 @@ void main() {
 
 }  // namespace
 
-GlRenderer::GlRenderer(UiResources& resources) : shader(kVertex, kFragment), ui(resources) {
+GlRenderer::GlRenderer(UiResources& resources)
+    : shader(kVertex, kFragment), texts(resources.fontFiles.bodyBold), ui(resources) {
     uModel = shader.Uniform("uModel");
     uViewProjection = shader.Uniform("uViewProjection");
     uColor = shader.Uniform("uColor");

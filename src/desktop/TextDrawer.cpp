@@ -3,7 +3,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "platform/core/Settings.h"
 #include "platform/render/TextLabel.h"
 #include "platform/scene/Node.h"
 
@@ -30,12 +29,9 @@ out vec4 fragColor;
 void main() { fragColor = vec4(uColor.rgb, uColor.a * texture(uText, vUv).r); }
 )";
 
-constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-
 }  // namespace
 
-TextDrawer::TextDrawer()
-    : shader(kVertex, kFragment), cache(Engine::Settings::Current().GetString("fonts.text", kDefaultFont)) {
+TextDrawer::TextDrawer(const std::string& fontFile) : shader(kVertex, kFragment), cache(fontFile) {
     uModel = shader.Uniform("uModel");
     uViewProjection = shader.Uniform("uViewProjection");
     uColor = shader.Uniform("uColor");

@@ -1,6 +1,7 @@
 // Draws TextLabels as textured quads on the ground, after the scene's shapes.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -17,7 +18,7 @@ namespace Desktop {
 
 class TextDrawer {
 public:
-    TextDrawer();
+    explicit TextDrawer(const std::string& fontFile);
     ~TextDrawer();
     TextDrawer(const TextDrawer&) = delete;
     TextDrawer& operator=(const TextDrawer&) = delete;
