@@ -8,6 +8,7 @@
 #include "desktop/GlRenderer.h"
 #include "desktop/UiResources.h"
 #include "GlTestContext.h"
+#include "platform/core/Assets.h"
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -28,6 +29,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(gl.Ready()) << SDL_GetError();
         std::filesystem::create_directories(folder / "Sprites");
+        // The game's own sprites too: loading checks that every template finds the sprites it names.
+        std::filesystem::copy(Engine::Assets::Path("Sprites"), folder / "Sprites");
         std::ofstream(folder / "Sprites" / "Frame.svg")
             << "<svg xmlns='http://www.w3.org/2000/svg' width='30' height='30'>"
                "<rect width='30' height='30' fill='#ff0000'/><rect x='10' y='10' width='10' height='10' fill='#ffffff'/></svg>";
