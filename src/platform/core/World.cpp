@@ -193,9 +193,13 @@ void World::DestroyNow(Behaviour& b) {
     if (b.running) Deactivate(b, true);
     if (b.awoken) b.OnDestroy();
     coroutines.StopAll(&b);
-    auto& list = b.owner->components;
+    Node& owner = *b.owner;
+    auto& list = owner.components;
     auto it = std::find_if(list.begin(), list.end(), [&b](const auto& p) { return p.get() == &b; });
-    if (it != list.end()) list.erase(it);
+    if (it != list.end()) {
+        list.erase(it);  // frees b
+        ++owner.componentsVersion;
+    }
 }
 
 void World::DestroyNow(Node& node) {

@@ -79,6 +79,7 @@ Behaviour* Node::Attach(std::unique_ptr<Behaviour> behaviour) {
     Behaviour* b = behaviour.get();
     b->owner = this;
     components.push_back(std::move(behaviour));
+    ++componentsVersion;
     if (activeInHierarchy) {
         b->awoken = true;
         b->Awake();

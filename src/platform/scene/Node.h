@@ -1,6 +1,7 @@
 // A node of the scene graph: name, tag, layer, activation, local transform, ordered children, components.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -84,6 +85,8 @@ public:
     template <class T>
     T* GetComponentInParent() const;
     std::span<const std::unique_ptr<Behaviour>> Components() const { return components; }
+    // Changes whenever a component is added or removed, so a cache of what a node holds can tell it is stale.
+    std::uint32_t ComponentsVersion() const { return componentsVersion; }
 
     ~Node() override;
 
@@ -104,6 +107,7 @@ private:
     bool activeSelf = true;
     bool activeInHierarchy = true;
     bool destroyQueued = false;
+    std::uint32_t componentsVersion = 0;
     std::vector<std::unique_ptr<Node>> children;
     std::vector<std::unique_ptr<Behaviour>> components;
 };

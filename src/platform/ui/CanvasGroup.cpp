@@ -1,6 +1,7 @@
 #include "platform/ui/CanvasGroup.h"
 
 #include "platform/scene/Node.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Engine {
 
@@ -12,7 +13,8 @@ GroupState GroupState::Under(const CanvasGroup& group) const {
 GroupState EffectiveGroupState(const Node* node) {
     GroupState state;
     for (const Node* n = node; n; n = n->Parent()) {
-        const CanvasGroup* group = n->GetComponent<CanvasGroup>();
+        const RectTransform* rect = RectTransform::Of(*n);
+        const CanvasGroup* group = rect ? rect->Parts().group : n->GetComponent<CanvasGroup>();
         if (!group || !group->Enabled()) continue;
         state = {state.alpha * group->alpha, state.interactable && group->interactable,
                  state.blocksRaycasts && group->blocksRaycasts};

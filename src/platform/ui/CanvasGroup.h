@@ -9,7 +9,7 @@ namespace Engine {
 
 class Node;
 
-class CanvasGroup : public Behaviour {
+class CanvasGroup final : public Behaviour {
 public:
     float alpha = 1;
     bool interactable = true;

@@ -6,7 +6,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasRegistry.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiFrameMath.h"
 #include "platform/ui/UiWalk.h"
 
 namespace Engine {
@@ -46,28 +46,20 @@ void Send(Node* node, Call call) {
     }
 }
 
-bool HitsOwnGraphic(const Node& node, glm::vec2 point) {
-    const RectTransform* rect = nullptr;
-    for (const auto& c : node.Components()) {
-        const auto* graphic = dynamic_cast<const Graphic*>(c.get());
-        if (!graphic || !graphic->Enabled() || !graphic->raycastTarget) continue;
-        if (!rect) rect = node.GetComponent<RectTransform>();
-        return rect && rect->ContainsScreenPoint(point);
-    }
-    return false;
-}
-
 // Reverse draw order: later children first, then the node itself.
-Node* HitIn(Node& node, const UiWalkState& parent, glm::vec2 point) {
-    if (!node.ActiveSelf()) return nullptr;
-    const UiWalkState own = StateOf(parent, node);
-    const UiWalkState children = ChildStateOf(own, node);
-    if (children.Shows(point)) {
+Node* HitIn(Node& node, const UiNodeStep& step, glm::vec2 point) {
+    if (step.children.Shows(point)) {
         const auto list = node.Children();
-        for (auto it = list.rbegin(); it != list.rend(); ++it)
-            if (Node* hit = HitIn(**it, children, point)) return hit;
+        for (auto it = list.rbegin(); it != list.rend(); ++it) {
+            Node& child = **it;
+            if (!child.ActiveSelf()) continue;
+            if (Node* hit = HitIn(child, Enter(step.children, child), point)) return hit;
+        }
     }
-    if (own.group.blocksRaycasts && own.Shows(point) && HitsOwnGraphic(node, point)) return &node;
+    const Graphic* graphic = step.parts.graphic;
+    if (step.frame && graphic && graphic->Enabled() && graphic->raycastTarget && step.own.group.blocksRaycasts &&
+        step.own.Shows(point) && UiMath::Contains(*step.frame, point))
+        return &node;
     return nullptr;
 }
 
@@ -95,7 +87,7 @@ Node* EventSystem::Raycast(glm::vec2 screenPoint) const {
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         Node* root = (*it)->node();
         if (!(*it)->IsRootCanvas() || !root->ActiveInHierarchy()) continue;
-        if (Node* hit = HitIn(*root, {}, screenPoint)) return hit;
+        if (Node* hit = HitIn(*root, EnterRoot(**it), screenPoint)) return hit;
     }
     return nullptr;
 }

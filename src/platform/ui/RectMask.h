@@ -5,6 +5,6 @@
 
 namespace Engine {
 
-class RectMask : public Behaviour {};
+class RectMask final : public Behaviour {};
 
 }  // namespace Engine

@@ -1,12 +1,16 @@
 #include "platform/ui/RectTransform.h"
 
 #include <cmath>
+#include <typeinfo>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/UiFrameMath.h"
 #include "platform/ui/UiScreen.h"
 
@@ -36,15 +40,18 @@ std::uint64_t UiMath::NextFrameSerial() {
 const UiFrame& ParentFrameOf(const Node* node) {
     for (const Node* n = node->Parent(); n; n = n->Parent()) {
         if (const Canvas* canvas = RootCanvasOn(n)) return canvas->Frame();
-        if (const auto* rect = n->GetComponent<RectTransform>()) return rect->Frame();
+        if (const RectTransform* rect = RectTransform::Of(*n)) return rect->Frame();
     }
     return UiScreen::Of(World::Current()).ScreenFrame();
 }
 
 const UiFrame& RectTransform::Frame() const {
+    if (const Canvas* canvas = RootCanvasOn(node())) return canvas->Frame();
+    return FrameUnder(ParentFrameOf(node()));
+}
+
+const UiFrame& RectTransform::FrameUnder(const UiFrame& parent) const {
     const Node* n = node();
-    if (const Canvas* canvas = RootCanvasOn(n)) return canvas->Frame();
-    const UiFrame& parent = ParentFrameOf(n);
     UiRect safe{};
     if (fitsSafeArea) safe = UiScreen::SafeAreaOf(World::Current());
     const glm::quat& q = n->localRotation;
@@ -75,24 +82,40 @@ const UiFrame& RectTransform::Frame() const {
     return cache;
 }
 
+UiNodeParts UiNodeParts::Of(const Node& node) {
+    UiNodeParts parts;
+    for (const auto& c : node.Components()) {
+        const Behaviour* b = c.get();
+        if (!parts.graphic) parts.graphic = dynamic_cast<const Graphic*>(b);
+        if (!parts.group) parts.group = dynamic_cast<const CanvasGroup*>(b);
+        if (!parts.mask) parts.mask = dynamic_cast<const RectMask*>(b);
+    }
+    return parts;
+}
+
+const UiNodeParts& RectTransform::Parts() const {
+    const Node* n = node();
+    if (!partsKnown || partsVersion != n->ComponentsVersion()) {
+        parts = UiNodeParts::Of(*n);
+        partsVersion = n->ComponentsVersion();
+        partsKnown = true;
+    }
+    return parts;
+}
+
+const RectTransform* RectTransform::Of(const Node& node) {
+    const auto components = node.Components();
+    // RectTransform is final: an exact type match on the first component is enough there.
+    if (!components.empty() && typeid(*components.front()) == typeid(RectTransform))
+        return static_cast<const RectTransform*>(components.front().get());
+    return node.GetComponent<RectTransform>();
+}
+
 UiRect RectTransform::Rect() const { return Frame().rect; }
 
-std::array<glm::vec2, 4> RectTransform::WorldCorners() const {
-    const UiFrame& f = Frame();
-    const glm::vec2 lo = f.rect.Min(), hi = f.rect.Max();
-    return {UiMath::Apply(f.localToScreen, lo), UiMath::Apply(f.localToScreen, {lo.x, hi.y}),
-            UiMath::Apply(f.localToScreen, hi), UiMath::Apply(f.localToScreen, {hi.x, lo.y})};
-}
+std::array<glm::vec2, 4> RectTransform::WorldCorners() const { return UiMath::Corners(Frame()); }
 
-UiRect RectTransform::ScreenBounds() const {
-    const auto corners = WorldCorners();
-    glm::vec2 lo = corners[0], hi = corners[0];
-    for (const glm::vec2& c : corners) {
-        lo = glm::min(lo, c);
-        hi = glm::max(hi, c);
-    }
-    return UiRect::FromMinMax(lo, hi);
-}
+UiRect RectTransform::ScreenBounds() const { return UiMath::Bounds(Frame()); }
 
 glm::vec2 RectTransform::ScreenToLocal(glm::vec2 screenPoint) const {
     const UiFrame& f = Frame();
@@ -104,11 +127,7 @@ glm::vec2 RectTransform::LocalToScreen(glm::vec2 localPoint) const {
     return UiMath::Apply(Frame().localToScreen, localPoint);
 }
 
-bool RectTransform::ContainsScreenPoint(glm::vec2 screenPoint) const {
-    const UiFrame& f = Frame();
-    if (std::abs(UiMath::Determinant(f.localToScreen)) <= UiMath::kCollapsed) return false;
-    return f.rect.Contains(UiMath::Apply(glm::inverse(f.localToScreen), screenPoint));
-}
+bool RectTransform::ContainsScreenPoint(glm::vec2 screenPoint) const { return UiMath::Contains(Frame(), screenPoint); }
 
 void RectTransform::SetSize(glm::vec2 size) {
     const glm::vec2 parentSize = ParentFrameOf(node()).rect.Size();

@@ -27,6 +27,20 @@
 
 namespace Engine {
 
+class CanvasGroup;
+class Graphic;
+class RectMask;
+
+// What the interface's walks need of a node's components: its graphic (a node draws one, its first),
+// its canvas group and its rect mask; null where there is none.
+struct UiNodeParts {
+    const Graphic* graphic = nullptr;
+    const CanvasGroup* group = nullptr;
+    const RectMask* mask = nullptr;
+
+    static UiNodeParts Of(const Node& node);  // by a look at every component
+};
+
 // A resolved layout: the local rect (relative to the pivot) and the map from local to screen pixels.
 struct UiFrame {
     UiRect rect;
@@ -34,7 +48,7 @@ struct UiFrame {
     std::uint64_t serial = 0;  // changes whenever this frame is computed anew
 };
 
-class RectTransform : public Behaviour {
+class RectTransform final : public Behaviour {
 public:
     glm::vec2 anchorMin{0.5f};
     glm::vec2 anchorMax{0.5f};
@@ -58,11 +72,19 @@ public:
     void SetSize(glm::vec2 size);
     void SetAnchors(glm::vec2 min, glm::vec2 max);
 
-    // The resolved layout of this node (see UiFrame).
+    // The resolved layout of this node (see UiFrame). Walks up the parents to check them: a walk down
+    // the tree that holds the parent's frame already asks FrameUnder instead.
     const UiFrame& Frame() const;
+    // The layout under `parent`, which must be the frame of this node's parent (ParentFrameOf).
+    const UiFrame& FrameUnder(const UiFrame& parent) const;
 
     // Set by a SafeArea component on the node: the anchors follow the safe area.
     bool fitsSafeArea = false;
+
+    // The node's parts (see UiNodeParts), looked up again only when its components change.
+    const UiNodeParts& Parts() const;
+    // The node's RectTransform, or null; quick when it is the node's first component, as it usually is.
+    static const RectTransform* Of(const Node& node);
 
 private:
     // What the cached frame was computed from.
@@ -76,6 +98,9 @@ private:
     };
     mutable Inputs cachedInputs{};
     mutable UiFrame cache;
+    mutable UiNodeParts parts;
+    mutable std::uint32_t partsVersion = 0;
+    mutable bool partsKnown = false;
 };
 
 // The resolved frame the children of `node` are laid out in: its RectTransform's, a root canvas's, or

@@ -7,6 +7,13 @@
 
 namespace Engine {
 
+glm::vec2 LineOrigin(const TextLayout& layout, std::size_t index, const UiRect& rect, TextAnchor alignment) {
+    const float blockTop = rect.y + rect.height - (rect.height - layout.size.y) * (1.0f - VerticalFraction(alignment));
+    const float width = index < layout.lines.size() ? layout.lines[index].width : 0.0f;
+    return {rect.x + (rect.width - width) * HorizontalFraction(alignment),
+            blockTop - static_cast<float>(index + 1) * layout.lineHeight};
+}
+
 void Text::OnEnable() {
     if (term.empty()) return;
     const TextServices* services = World::Current().services.Find<TextServices>();

@@ -3,6 +3,7 @@
 // set, the text is the term's localised text each time the component is enabled.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 
 #include "platform/ui/Graphic.h"
 #include "platform/ui/TextStyle.h"
+#include "platform/ui/UiRect.h"
 
 namespace Engine {
 
@@ -29,6 +31,10 @@ struct TextLayout {
     float lineHeight = 0;
     glm::vec2 size{0.0f};  // the block of lines, canvas units
 };
+
+// The lower left corner of line `index` of `layout` in the local rect `rect`, placed by `alignment`: the
+// block of lines sits at the rect's top, middle or bottom, each line at its left, centre or right.
+glm::vec2 LineOrigin(const TextLayout& layout, std::size_t index, const UiRect& rect, TextAnchor alignment);
 
 class Text : public Graphic {
 public:

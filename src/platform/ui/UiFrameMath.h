@@ -1,12 +1,13 @@
 // The 2D affine maps of the layout (glm::mat3 on homogeneous points), internal to the interface layer.
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 
-#include <glm/mat3x3.hpp>
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
+#include <glm/glm.hpp>
+
+#include "platform/ui/RectTransform.h"
 
 namespace Engine::UiMath {
 
@@ -28,6 +29,29 @@ inline glm::mat3 Place(glm::vec2 position, float cosine, float sine, glm::vec2 s
 inline float Determinant(const glm::mat3& m) { return m[0][0] * m[1][1] - m[1][0] * m[0][1]; }
 
 inline constexpr float kCollapsed = 1e-12f;
+
+// The rect's corners in screen pixels: lower left, upper left, upper right, lower right.
+inline std::array<glm::vec2, 4> Corners(const UiFrame& f) {
+    const glm::vec2 lo = f.rect.Min(), hi = f.rect.Max();
+    return {Apply(f.localToScreen, lo), Apply(f.localToScreen, {lo.x, hi.y}), Apply(f.localToScreen, hi),
+            Apply(f.localToScreen, {hi.x, lo.y})};
+}
+
+inline UiRect Bounds(const UiFrame& f) {
+    const auto corners = Corners(f);
+    glm::vec2 lo = corners[0], hi = corners[0];
+    for (const glm::vec2& c : corners) {
+        lo = glm::min(lo, c);
+        hi = glm::max(hi, c);
+    }
+    return UiRect::FromMinMax(lo, hi);
+}
+
+// Whether the rect holds a screen point; a rect collapsed to nothing holds none.
+inline bool Contains(const UiFrame& f, glm::vec2 screenPoint) {
+    if (std::abs(Determinant(f.localToScreen)) <= kCollapsed) return false;
+    return f.rect.Contains(Apply(glm::inverse(f.localToScreen), screenPoint));
+}
 
 // A number no frame computed so far has had: a frame's serial changes whenever it is computed anew, so a
 // child sees its parent moved by comparing serials.

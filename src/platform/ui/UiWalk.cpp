@@ -1,28 +1,38 @@
 #include "platform/ui/UiWalk.h"
 
 #include "platform/scene/Node.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectMask.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiFrameMath.h"
 
 namespace Engine {
+namespace {
 
-UiWalkState StateOf(const UiWalkState& parent, const Node& node) {
-    UiWalkState state = parent;
-    for (const auto& c : node.Components())
-        if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get()); group && group->Enabled())
-            state.group = parent.group.Under(*group);
-    return state;
+UiNodeStep Step(const UiWalkState& parent, const Node& node, const UiFrame* rootFrame) {
+    const RectTransform* rect = RectTransform::Of(node);
+    UiNodeStep step{parent, parent, nullptr, rect ? rect->Parts() : UiNodeParts::Of(node)};
+    if (step.parts.group && step.parts.group->Enabled()) step.own.group = parent.group.Under(*step.parts.group);
+    step.frame = rootFrame ? rootFrame : rect ? &rect->FrameUnder(*parent.frame) : nullptr;
+    step.children = step.own;
+    if (!step.frame) return step;
+    step.children.frame = step.frame;
+    if (step.parts.mask && step.parts.mask->Enabled()) {
+        const UiRect bounds = UiMath::Bounds(*step.frame);
+        step.children.clip = step.own.clipped ? step.own.clip.Intersect(bounds) : bounds;
+        step.children.clipped = true;
+    }
+    return step;
 }
 
-UiWalkState ChildStateOf(const UiWalkState& own, const Node& node) {
-    const RectMask* mask = node.GetComponent<RectMask>();
-    const RectTransform* rect = node.GetComponent<RectTransform>();
-    if (!mask || !mask->Enabled() || !rect) return own;
-    UiWalkState state = own;
-    const UiRect bounds = rect->ScreenBounds();
-    state.clip = own.clipped ? own.clip.Intersect(bounds) : bounds;
-    state.clipped = true;
-    return state;
+}  // namespace
+
+UiNodeStep Enter(const UiWalkState& parent, const Node& node) { return Step(parent, node, nullptr); }
+
+UiNodeStep EnterRoot(const Canvas& canvas) {
+    const UiFrame& frame = canvas.Frame();
+    UiWalkState top;
+    top.frame = &frame;
+    return Step(top, *canvas.node(), &frame);
 }
 
 }  // namespace Engine

@@ -140,6 +140,23 @@ TEST_F(HitOrder, CanvasesAreHitInReverseSortingOrderAndInactiveOnesNotAtAll) {
     EXPECT_EQ(HitAt(kCentre), "nothing");
 }
 
+TEST_F(HitOrder, ComponentsAddedOrRemovedAfterAWalkCountFromTheNext) {
+    Panel("Below");
+    Node* top = Rect("Top")->node();
+    EXPECT_EQ(HitAt(kCentre), "Below");
+    Image* image = top->AddComponent<Image>();
+    EXPECT_EQ(HitAt(kCentre), "Top");
+    auto* group = top->AddComponent<CanvasGroup>();
+    group->blocksRaycasts = false;
+    EXPECT_EQ(HitAt(kCentre), "Below");
+    world.Destroy(group);
+    Step();
+    EXPECT_EQ(HitAt(kCentre), "Top");
+    world.Destroy(image);
+    Step();
+    EXPECT_EQ(HitAt(kCentre), "Below");
+}
+
 TEST_F(HitOrder, PointerOverUIAsksTheHitTest) {
     Panel("Button", nullptr, {200, 200});
     Rect("HudLabel", nullptr, {1080, 300}, {0, 800})->node()->AddComponent<Text>();

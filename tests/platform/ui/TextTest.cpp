@@ -65,6 +65,25 @@ TEST_F(Texts, ShrinkToFitFindsTheLargestWholeSizeThatFitsDownToTheMinimum) {
     EXPECT_EQ(layout.lines.size(), 2u);
 }
 
+TEST_F(Texts, LinesArePlacedInTheRectByTheAlignment) {
+    Text* text = Label("ab\nabcd", {200, 200});  // lines 44 and 88 wide, 48 high; the block 96 high
+    const UiRect rect = text->node()->GetComponent<RectTransform>()->Rect();  // -100 … 100 both ways
+    struct Row {
+        TextAnchor alignment;
+        glm::vec2 first, second;
+    };
+    const Row rows[] = {
+        {TextAnchor::UpperLeft, {-100, 52}, {-100, 4}},
+        {TextAnchor::MiddleCenter, {-22, 0}, {-44, -48}},
+        {TextAnchor::LowerRight, {56, -52}, {12, -100}},
+    };
+    const TextLayout layout = text->Layout();
+    for (const Row& row : rows) {
+        EXPECT_EQ(LineOrigin(layout, 0, rect, row.alignment), row.first) << static_cast<int>(row.alignment);
+        EXPECT_EQ(LineOrigin(layout, 1, rect, row.alignment), row.second) << static_cast<int>(row.alignment);
+    }
+}
+
 // Metrics of a face twice as wide, as a window back end might install.
 class WideMetrics final : public TextMetrics {
 public:
