@@ -41,6 +41,7 @@ void UiDrawer::Draw(Engine::World& world, int width, int height) {
 
     batch.Begin(width, height);
     for (const Engine::UiDrawItem& item : items) {
+        if (item.multiply.a <= 0.0f) continue;  // a faded-out group draws nothing, nor rasters its texts
         if (item.clipped) {
             const glm::ivec4 scissor = ScissorOf(item.clip);
             batch.Clip(&scissor);
@@ -146,10 +147,12 @@ void UiDrawer::DrawText(const Engine::UiDrawItem& item, const Engine::Text& text
         const glm::vec2 at = frame.ToScreen(topLeft);
         topLeft += glm::round(at) - at;
     }
+    // The groups' alpha fades the emoji too, which the text's colours do not reach.
+    const glm::vec4 tint{glm::vec3(item.multiply), 1.0f};
+    const float alpha = item.multiply.a;
     if (text.shadowOffset != glm::vec2(0.0f))
-        batch.TextShadow(frame, topLeft + text.shadowOffset * item.pixelsPerUnit, raster->quad, size,
-                         text.shadowColor * glm::vec4(1.0f, 1.0f, 1.0f, item.multiply.a), 1.0f);
-    batch.Text(frame, topLeft, raster->quad, size, text.color * item.multiply, text.outlineColor * item.multiply, 1.0f);
+        batch.TextShadow(frame, topLeft + text.shadowOffset * item.pixelsPerUnit, raster->quad, size, text.shadowColor, alpha);
+    batch.Text(frame, topLeft, raster->quad, size, text.color * tint, text.outlineColor * tint, alpha);
 }
 
 }  // namespace Desktop

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "desktop/FontFiles.h"
+#include "desktop/FontMetrics.h"
 #include "desktop/UiTextCache.h"
 #include "GlTestContext.h"
 #include "platform/core/Assets.h"
@@ -101,6 +102,24 @@ TEST_F(TextDraw, CacheReusesATextAndEvictsTheLeastRecentlyUsed) {
     // A different size, outline or line break is another texture.
     cache.Get({a, Desktop::Face::Body, 21}, {a});
     EXPECT_EQ(cache.Rasterized(), 5u);
+}
+
+// The window's metrics measure the drawn fonts: narrow letters are narrow, and a measured line is as
+// wide as its raster at that size.
+TEST_F(TextDraw, MetricsAgreeWithTheRaster) {
+    const Desktop::FontMetrics metrics(fonts);
+    const auto narrow = metrics.Measure(Engine::FontFace::Body, 40, "iiii");
+    const auto wide = metrics.Measure(Engine::FontFace::Body, 40, "WWWW");
+    EXPECT_LT(narrow.width * 2, wide.width);
+    EXPECT_NEAR(metrics.Measure(Engine::FontFace::Display, 80, "Level 12").width,
+                2 * metrics.Measure(Engine::FontFace::Display, 40, "Level 12").width, 2.0f);
+    Desktop::UiTextCache cache(fonts);
+    for (const std::string text : {"Level 12", "Great job! \xF0\x9F\x8E\x89 Every bus"}) {
+        const auto* t = cache.Get({text, Desktop::Face::Display, 48, 0}, {text});
+        ASSERT_NE(t, nullptr);
+        const float drawn = t->quad.size.x - 2.0f * t->pad;
+        EXPECT_NEAR(metrics.Measure(Engine::FontFace::Display, 48, text).width, drawn, drawn * 0.03f) << text;
+    }
 }
 
 }  // namespace

@@ -218,6 +218,43 @@ TEST_P(UiSample, DrawsPanelsArtAndTextAtThePhoneSize) {
     Engine::TextMetrics::Install(screen.world, nullptr);
 }
 
+// A canvas group's alpha fades every part of a text: its ink and the colour emoji in it.
+TEST(UiFade, GroupAlphaFadesTextInkAndEmoji) {
+    GlTestContext gl(540, 960);
+    ASSERT_TRUE(gl.Ready()) << SDL_GetError();
+    SampleScreen screen(540, 960);
+    Engine::RectTransform* group = screen.Rect(nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {800, 400});
+    auto* fade = group->node()->AddComponent<Engine::CanvasGroup>();
+    screen.Label(group->node(), "A \xF0\x9F\x9A\x8C", Engine::FontFace::Body, 200, {0, 0}, {800, 400}, Hex(0xffffff));
+    Desktop::UiResources resources;
+    std::string error;
+    ASSERT_TRUE(resources.Load(screen.world.settings, 0.5f, error)) << error;
+    Desktop::GlRenderer renderer(resources);
+    renderer.clearColor = glm::vec4(0.0f);
+    renderer.SetViewport(540, 960);
+    screen.world.renderer = &renderer;
+    // The strongest alpha of white ink and of coloured (emoji) pixels.
+    const auto strongest = [&] {
+        screen.world.Step(1.0f / 60.0f);
+        std::array<int, 2> most{0, 0};
+        const auto px = gl.Pixels();
+        for (size_t i = 0; i < px.size(); i += 4) {
+            const bool grey = std::abs(px[i] - px[i + 1]) < 8 && std::abs(px[i + 1] - px[i + 2]) < 8;
+            int& m = most[grey ? 0 : 1];
+            m = std::max(m, int(px[i + 3]));
+        }
+        return most;
+    };
+    const auto full = strongest();
+    fade->alpha = 0.5f;
+    const auto half = strongest();
+    screen.world.renderer = nullptr;
+    EXPECT_GT(full[0], 250);
+    EXPECT_GT(full[1], 250);
+    EXPECT_NEAR(half[0], 128, 4) << "the ink";
+    EXPECT_NEAR(half[1], 128, 4) << "the emoji";
+}
+
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, UiSample, ::testing::Values(std::pair{540, 960}, std::pair{1080, 2400}),
                          [](const auto& info) { return std::to_string(info.param.first) + "x" + std::to_string(info.param.second); });
 

@@ -1,0 +1,21 @@
+// The --frame-times summary: mean and nearest-rank 99th percentile, over the latest samples.
+#include <gtest/gtest.h>
+
+#include "desktop/FrameTimes.h"
+
+namespace {
+
+TEST(FrameTimes, MeanAndNearestRankPercentileOfTheLatestSamples) {
+    Desktop::FrameTimes times(100);
+    for (int ms = 100; ms >= 1; --ms) times.Add(ms / 1000.0, ms / 5000.0);
+    EXPECT_EQ(times.Summary(),
+              "frame times over 100 frames: mean 50.50 ms, p99 99.00 ms; render phase: mean 10.10 ms, p99 19.80 ms");
+    // Past the capacity the oldest go: fifty frames of 1 ms replace 100 … 51 ms.
+    for (int i = 0; i < 50; ++i) times.Add(0.001, 0.0007);
+    EXPECT_EQ(times.Summary(),
+              "frame times over 100 frames: mean 13.25 ms, p99 49.00 ms; render phase: mean 2.90 ms, p99 9.80 ms");
+    EXPECT_EQ(Desktop::FrameTimes().Summary(),
+              "frame times over 0 frames: mean 0.00 ms, p99 0.00 ms; render phase: mean 0.00 ms, p99 0.00 ms");
+}
+
+}  // namespace
