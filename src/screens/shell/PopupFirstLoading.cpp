@@ -29,7 +29,8 @@ void PopupFirstLoading::Init() {
     ShowPercent(0);
     progressTween = Engine::Tween::Value(0, 100, duration, [this](int value) { ShowPercent(value); })
                         .OnComplete([this] { BarFull(); });
-    StartCoroutine(CycleLoadingText(txtLoading));
+    StopCoroutine(loadingText);
+    loadingText = StartCoroutine(CycleLoadingText(txtLoading));
 }
 
 void PopupFirstLoading::OnDisable() {

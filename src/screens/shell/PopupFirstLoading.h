@@ -44,5 +44,6 @@ private:
 
     HeldSceneLoad pendingLoad;
     Engine::TweenHandle progressTween;
+    Engine::CoroutineHandle loadingText;
     int percent = 0;
 };

@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "screens/popup/PopupLoading.h"
 #include "screens/shell/Manager.h"
+#include "screens/shell/PopupMainMenu.h"
 #include "screens/shell/PopupNoInternet.h"
 
 namespace {
@@ -23,6 +24,8 @@ protected:
     void OpenMenu(const LocalHttpServer& server) {
         Start(6);
         ASSERT_GT(FramesUntilScene("MainMenu"), 0);
+        Step(2);  // the home page opens at the scene's first frame
+        ASSERT_NE(PopupMainMenu::Instance(), nullptr);
         Engine::ConnectivityCheck::Of(world).SetTestPage(server.Url());
     }
     void Buy() {
@@ -60,7 +63,7 @@ TEST_F(ConnectivityFlow, OfflineShowsTheNoticeInsteadOfThePurchase) {
     EXPECT_EQ(server.Requests(), 0);
 }
 
-TEST_F(ConnectivityFlow, CancellingTheSpinnerStopsTheCheck) {
+TEST_F(ConnectivityFlow, TheSpinnersCancelStopsTheCheck) {
     LocalHttpServer silent("");
     OpenMenu(silent);
     Engine::ConnectivityCheck::Of(world).SetTimeoutSeconds(60);
@@ -69,8 +72,11 @@ TEST_F(ConnectivityFlow, CancellingTheSpinnerStopsTheCheck) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         return silent.Requests() == 1;
     }, 3000));
-    PopupLoading::Dismiss();  // what its cancel button does
-    Step(2);
+    Step(610);  // the spinner's cancel button shows after 10 s
+    ASSERT_NE(PopupLoading::Instance(), nullptr);
+    ASSERT_TRUE(PopupLoading::Instance()->ButtonClose->node()->ActiveInHierarchy());
+    Click(PopupLoading::Instance()->ButtonClose->node());
+    EXPECT_EQ(PopupLoading::Instance(), nullptr);
     EXPECT_EQ(Engine::ConnectivityCheck::Of(world).Poll(), Engine::ConnectivityCheck::Status::Idle);
     EXPECT_TRUE(StepUntil([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
