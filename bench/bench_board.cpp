@@ -14,6 +14,7 @@
 #include "board/level/SaveLoadUtility.h"
 #include "board/pool/PoolManager.h"
 #include "board/scene/BoardBoot.h"
+#include "board/scene/BoardContext.h"
 #include "board/scene/GamePlayScene.h"
 #include "headless/AutoPlayer.h"
 #include "app/ScratchDataDir.h"
@@ -21,6 +22,8 @@
 #include "passengers/queue/NumberDisplayBoard.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "screens/hud/HudHooks.h"
+#include "screens/shell/ShellScenes.h"
 #include "support/AllocationCounter.h"
 
 namespace {
@@ -75,10 +78,15 @@ const ScratchDataDir& BenchDataDir() {
 // A world playing one level with the built-in player; Replay starts it again on the same pools.
 class Board {
 public:
-    explicit Board(LevelListSo list) {
+    // `withHud`: the board opens with its interface canvas and the HUD over it, as the game shows it.
+    explicit Board(LevelListSo list, bool withHud = false) {
         BenchDataDir().Use(world);
         Engine::Log::SetConsoleEnabled(false);
         PassengerSeams::Current().playSound = [](std::string_view) {};
+        if (withHud) {
+            BoardContext::Of(world).buildInterface = [](Engine::Scene& scene) { BuildSceneCanvas(scene); };
+            HudHooks::Install();
+        }
         auto config = std::make_shared<BoardConfig>();
         config->levelList = std::move(list);
         OpenBoard(world, config, 1);
@@ -132,8 +140,8 @@ struct WinStore {
 };
 
 // Frames of autoplay once warm; the level is laid out again on the same board when it ends.
-void PlayFrames(benchmark::State& state, LevelListSo list) {
-    Board board(std::move(list));
+void PlayFrames(benchmark::State& state, LevelListSo list, bool withHud = false) {
+    Board board(std::move(list), withHud);
     board.Frame();
     // Two whole plays: pools and path pools reach the high-water mark of this level.
     for (int play = 0; play < 2; ++play) {
@@ -171,6 +179,8 @@ void PlayFrames(benchmark::State& state, LevelListSo list) {
 
 void BM_LargestShippedLevelFrame(benchmark::State& state) { PlayFrames(state, LargestShippedLevel()); }
 void BM_SixtyBusLotFrame(benchmark::State& state) { PlayFrames(state, OneLevel(StressLevel())); }
+// The same board with the HUD open: the interface's hit test and layout run in the input phase.
+void BM_LargestShippedLevelFrameWithHud(benchmark::State& state) { PlayFrames(state, LargestShippedLevel(), true); }
 
 // A whole autoplayed level from board start to its end, in frames per second of wall time.
 void BM_HeadlessLevelFramesPerSecond(benchmark::State& state) {
@@ -192,5 +202,6 @@ void BM_HeadlessLevelFramesPerSecond(benchmark::State& state) {
 
 BENCHMARK(BM_LargestShippedLevelFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SixtyBusLotFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LargestShippedLevelFrameWithHud)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HeadlessLevelFramesPerSecond)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/GameScreens.h"
 #include "app/GameStartup.h"
 #include "app/HeadlessGame.h"
 #include "app/LevelCheckRun.h"
@@ -12,8 +13,7 @@
 #include "board/check/CheckLevelUtils.h"
 #include "desktop/DesktopRun.h"
 #include "headless/AutoPlayer.h"
-#include "headless/HeadlessRun.h"
-#include "headless/ScriptReader.h"
+#include "headless/ScriptRun.h"
 #include "platform/core/World.h"
 #include "../WholeNumberOption.h"
 
@@ -21,7 +21,7 @@ namespace {
 
 constexpr const char* Usage =
     "usage: busyard [--headless] [--data-dir DIR] [--reset-data] [--offline] [--level N] [--level-list FILE] [--seed S]\n"
-    "               [--script FILE] [--autoplay] [--frames N | --until-end] [--dump-state FILE] [--digest]\n"
+    "               [--script FILE] [--autoplay] [--frames N | --until-end | --until-popup KEY] [--dump-state FILE] [--digest]\n"
     "               [--screenshot FILE.png] [--width W] [--height H] [--frame-times]\n"
     "       busyard --check-levels [--capture DIR] [--level-list FILE] [--data-dir DIR]\n"
     "       busyard --version | --help\n";
@@ -55,6 +55,13 @@ int main(int argc, char** argv) {
     auto* frames = app.add_option("--frames", options.frames, "Frames to run, then exit")->check(WholeNumber(0));
     app.add_flag("--until-end", options.untilEnd, "Run until the level is won or lost (at most 10 game minutes)")
         ->excludes(frames);
+    const CLI::Validator popupKey([](std::string& key) { return key.empty() ? std::string("an empty popup key") : std::string(); },
+                                  "KEY");
+    app.add_option("--until-popup", options.untilPopup, "With --headless: run until the popup of this key opens")
+        ->check(popupKey)
+        ->needs("--headless")
+        ->excludes(frames)
+        ->excludes("--until-end");
     app.add_option("--dump-state", options.dumpState, "Write the board state as JSON at the end");
     app.add_flag("--digest", options.digest, "With --headless: print a hash of the board of every frame at the end")
         ->needs("--headless");
@@ -99,11 +106,19 @@ int main(int argc, char** argv) {
     }
     desktop.frames = options.frames;
     desktop.onPause = &PauseGame;
-    AutoPlayer player;
-    std::size_t nextAction = 0;
+    const GameScreens screens(world);
+    AutoPlayer player(&screens);
+    // The window plays a script as the headless run does; a line it cannot perform ends the script.
+    ScriptRun scripted(script, options.script ? options.script->string() : std::string(), &screens);
+    int frame = 0;
+    bool scriptStopped = false;
     desktop.beforeFrame = [&] {
-        for (; nextAction < script.size() && script[nextAction].frame <= world.time.frameCount; ++nextAction)
-            PerformScriptAction(world, script[nextAction]);
+        if (!scriptStopped)
+            if (const auto stopped = scripted.BeforeFrame(world, frame)) {
+                std::fprintf(stderr, "busyard: %s\n", stopped->c_str());
+                scriptStopped = true;
+            }
+        ++frame;
         if (options.autoplay) player.Frame(world);
     };
     const int code = RunDesktop(world, desktop);

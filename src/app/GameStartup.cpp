@@ -9,6 +9,7 @@
 #include "platform/tween/Tween.h"
 #include "playerdata/data/DataManager.h"
 #include "playerdata/data/ResetPlayerData.h"
+#include "screens/hud/HudHooks.h"
 #include "screens/shell/ShellScenes.h"
 
 namespace {
@@ -26,7 +27,7 @@ void NextLevelAfterWin(int level) {
 
 void ReplayAfterLoss(int) {
     Engine::Tween::DelayedCall(DialogSeconds, [] {
-        if (Gameplay* board = Gameplay::Instance()) board->Replay();
+        if (Gameplay* board = Gameplay::Instance()) board->ReplayTransition();
     }, true);
 }
 
@@ -65,6 +66,7 @@ bool StartGame(Engine::World& world, const GameStartOptions& options, std::strin
     Engine::ConnectivityCheck::Of(world).SetOffline(options.offline);
     if (options.offline) Engine::Log::Info("Offline: every connectivity check fails at once");
     RegisterShellScenes(world, *config);
+    HudHooks::Install();
     if (options.level) OpenBoard(world, *config, level);
     else BuildBootScene(world);
     return true;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameScreens.h"
 #include "headless/HeadlessRun.h"
 #include "headless/ScriptReader.h"
 
@@ -31,7 +32,9 @@ int PlayHeadless(Engine::World& world, const HeadlessGameOptions& options) {
         script = std::move(*read);
     }
     if (std::string error; !StartGame(world, options, error)) return Refuse(error);
-    const int code = RunHeadless(world, options, script);
+    const GameScreens screens(world);
+    std::string stopped;
+    const int code = RunHeadless(world, options, script, &screens, stopped);
     QuitGame();
-    return code;
+    return code == 0 ? 0 : Refuse(stopped);
 }

@@ -11,6 +11,7 @@ class World;
 struct HeadlessGameOptions : GameStartOptions, HeadlessOptions {};
 
 // Opens the game on `world` and plays it headless. Returns the process exit code: 0 when the run
-// completes whatever its result, 1 when the level or the script cannot be loaded (the reason on stderr)
-// or the dump cannot be written (its folder must exist: it is not made).
+// completes whatever its result, 1 when the level or the script cannot be loaded, the script stops (a
+// tap-ui refused, a popup waited for never opens), --until-popup's popup never opens, or the dump
+// cannot be written (its folder must exist: it is not made); the reason goes to stderr.
 int PlayHeadless(Engine::World& world, const HeadlessGameOptions& options);

@@ -7,6 +7,7 @@
 #include "board/gameplay/Gameplay.h"
 #include "board/level/ColorRange.h"
 #include "headless/BoardTaps.h"
+#include "headless/ScreenProbe.h"
 #include "passengers/bays/ExitArea.h"
 #include "passengers/bays/PlaceArea.h"
 #include "passengers/queue/Stickman.h"
@@ -69,5 +70,9 @@ void AutoPlayer::Frame(Engine::World& world) {
         return;
     }
     cooldown = FramesBetweenTaps;
+    if (const auto press = screens ? screens->PressTowardsBoard() : std::nullopt) {
+        if (const auto point = screens->TapPoint(*press)) BoardTaps::Tap(world, *point);
+        return;
+    }
     if (Car* car = Choose()) BoardTaps::TapBus(world, *car);
 }

@@ -39,12 +39,18 @@ std::string WithoutComment(const std::string& line) {
     return hash == std::string::npos ? line : line.substr(0, hash);
 }
 
+// "<Key>/<name>[/<name>...]" with no empty name.
+bool IsNodePath(const std::string& word) {
+    if (word.find('/') == std::string::npos || word.front() == '/' || word.back() == '/') return false;
+    return word.find("//") == std::string::npos;
+}
+
 // The action of one line, or the reason it is not one.
 Engine::Outcome<ScriptAction> ParseLine(const std::vector<std::string>& words) {
     using LineResult = Engine::Outcome<ScriptAction>;
     ScriptAction action;
     if (const auto why = ReadCount(words[0], action.frame)) return LineResult::Fail("frame " + *why);
-    if (words.size() < 2) return LineResult::Fail("an action (tap or tap-bus) must follow the frame");
+    if (words.size() < 2) return LineResult::Fail("an action (tap, tap-bus, tap-ui or wait-popup) must follow the frame");
     const std::string& verb = words[1];
     if (verb == "tap") {
         if (words.size() != 4) return LineResult::Fail("tap takes two numbers: <x> <y>");
@@ -60,13 +66,32 @@ Engine::Outcome<ScriptAction> ParseLine(const std::vector<std::string>& words) {
         action.kind = ScriptAction::Kind::TapBus;
         return LineResult::Ok(action);
     }
-    return LineResult::Fail("unknown action " + Engine::Text::Quote(verb) + " (expected tap or tap-bus)");
+    if (verb == "tap-ui") {
+        if (words.size() != 3) return LineResult::Fail("tap-ui takes one node: <Key>/<node path>");
+        if (!IsNodePath(words[2]))
+            return LineResult::Fail("tap-ui node " + Engine::Text::Quote(words[2]) + " is not <Key>/<node path>");
+        action.kind = ScriptAction::Kind::TapUi;
+        action.target = words[2];
+        return LineResult::Ok(action);
+    }
+    if (verb == "wait-popup") {
+        if (words.size() != 3) return LineResult::Fail("wait-popup takes one popup key");
+        if (words[2].find('/') != std::string::npos)
+            return LineResult::Fail("wait-popup key " + Engine::Text::Quote(words[2]) + " is a key, not a node path");
+        action.kind = ScriptAction::Kind::WaitPopup;
+        action.target = words[2];
+        return LineResult::Ok(action);
+    }
+    return LineResult::Fail("unknown action " + Engine::Text::Quote(verb) + " (expected tap, tap-bus, tap-ui or wait-popup)");
 }
+
+bool ByFrame(const ScriptAction& a, const ScriptAction& b) { return a.frame < b.frame; }
 
 }  // namespace
 
 Result ReadScript(std::istream& in, const std::string& name) {
     std::vector<ScriptAction> actions;
+    size_t segment = 0;  // the first action after the last wait-popup
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         std::istringstream words(WithoutComment(line));
@@ -74,11 +99,22 @@ Result ReadScript(std::istream& in, const std::string& name) {
         for (std::string word; words >> word;) parts.push_back(word);
         if (parts.empty()) continue;
         auto action = ParseLine(parts);
-        if (!action) return Result::Fail(name + ":" + std::to_string(number) + ": " + action.error);
+        const std::string where = name + ":" + std::to_string(number) + ": ";
+        if (!action) return Result::Fail(where + action.error);
+        action->line = number;
+        if (action->kind == ScriptAction::Kind::WaitPopup) {
+            const auto later = std::max_element(actions.begin() + static_cast<std::ptrdiff_t>(segment), actions.end(), ByFrame);
+            if (later != actions.end() && later->frame > action->frame)
+                return Result::Fail(where + "wait-popup at frame " + std::to_string(action->frame) + " comes before line " +
+                                    std::to_string(later->line) + " at frame " + std::to_string(later->frame));
+            std::stable_sort(actions.begin() + static_cast<std::ptrdiff_t>(segment), actions.end(), ByFrame);
+            actions.push_back(*action);
+            segment = actions.size();
+            continue;
+        }
         actions.push_back(*action);
     }
-    std::stable_sort(actions.begin(), actions.end(),
-                     [](const ScriptAction& a, const ScriptAction& b) { return a.frame < b.frame; });
+    std::stable_sort(actions.begin() + static_cast<std::ptrdiff_t>(segment), actions.end(), ByFrame);
     return Result::Ok(std::move(actions));
 }
 

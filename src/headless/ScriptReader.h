@@ -1,6 +1,8 @@
 // The scripted-input format: one action per line, "<frame> tap <x> <y>" (a point of the 1080 × 1920
-// reference screen, origin bottom left) or "<frame> tap-bus <entry>" (the bus laid out from that entry of
-// the level). "#" starts a comment; blank lines are skipped.
+// reference screen, origin bottom left), "<frame> tap-bus <entry>" (the bus laid out from that entry of
+// the level), "<frame> tap-ui <Key>/<node path>" (the centre of that node of the open popup Key) or
+// "<frame> wait-popup <Key>" (from that frame on, wait until popup Key opens; the frames of the lines
+// after it count from then). "#" starts a comment; blank lines are skipped.
 #pragma once
 
 #include <filesystem>
@@ -13,14 +15,19 @@
 #include "platform/text/Outcome.h"
 
 struct ScriptAction {
-    enum class Kind { Tap, TapBus };
-    int frame = 0;  // the frame (counted from 0 at the start of the run) whose input carries the tap
+    enum class Kind { Tap, TapBus, TapUi, WaitPopup };
+    // The frame whose input carries the tap, counted from 0 at the start of the run or, after a
+    // wait-popup, from the first frame after that popup opened.
+    int frame = 0;
     Kind kind = Kind::Tap;
     glm::vec2 point{0.0f};  // Tap: reference-screen pixels
     int entry = 0;          // TapBus: index into the level's VD
+    std::string target;     // TapUi: "<Key>/<node path>"; WaitPopup: the popup's key
+    int line = 0;           // where it stands in the script, for messages
 };
 
-// The actions in frame order (stable for one frame). A malformed line fails with "<name>:<line>: <reason>",
+// The actions in frame order (stable for one frame) between wait-popups; a wait-popup stays where it
+// stands, and one whose frame is before a line above it (back to the last wait) is refused. A malformed line fails with "<name>:<line>: <reason>",
 // quoting at most a short, escaped prefix of the line's words; an unreadable file with "<file>: <reason>".
 Engine::Outcome<std::vector<ScriptAction>> ReadScript(std::istream& in, const std::string& name);
 Engine::Outcome<std::vector<ScriptAction>> ReadScriptFile(const std::filesystem::path& file);

@@ -1,6 +1,7 @@
 #include "headless/StateDump.h"
 
 #include "board/car/Car.h"
+#include "headless/ScreenProbe.h"
 #include "board/gameplay/Gameplay.h"
 #include "passengers/bays/ExitArea.h"
 #include "passengers/bays/PlaceArea.h"
@@ -83,13 +84,25 @@ nlohmann::ordered_json Player() {
             {"boosters", {{"sort", stock.sort}, {"shuffle", stock.shuffle}, {"vip", stock.vip}}}};
 }
 
+// The open popups, the top one first.
+nlohmann::ordered_json Popups(const ScreenProbe& screens) {
+    nlohmann::ordered_json popups = nlohmann::ordered_json::array();
+    for (const std::string& key : screens.OpenPopups()) popups.push_back({{"key", key}});
+    return popups;
+}
+
 }  // namespace
 
-nlohmann::ordered_json BoardStateJson(const Engine::World& world) {
+nlohmann::ordered_json BoardStateJson(const Engine::World& world, const ScreenProbe* screens) {
     nlohmann::ordered_json state;
     state["frame"] = world.time.frameCount;
     const Gameplay* gameplay = Gameplay::Instance();
-    state["scene"] = gameplay ? gameplay->node()->GetScene()->Name() : "";
+    if (screens)
+        state["scene"] = screens->SceneName();
+    else
+        state["scene"] = gameplay ? gameplay->node()->GetScene()->Name() : "";
+    state["popups"] = screens ? Popups(*screens) : nlohmann::ordered_json::array();
+    state["toasts"] = screens ? nlohmann::ordered_json(screens->Toasts()) : nlohmann::ordered_json::array();
     state["level"] = gameplay ? gameplay->playingLevel : Gameplay::LevelNumber();
     state["state"] = gameplay ? nlohmann::ordered_json(StateName(gameplay->State())) : nlohmann::ordered_json(nullptr);
     state["result"] = ResultName(gameplay ? gameplay->result : BoardResult::Playing);
@@ -102,7 +115,7 @@ nlohmann::ordered_json BoardStateJson(const Engine::World& world) {
     return state;
 }
 
-bool WriteStateDump(const Engine::World& world, const std::filesystem::path& file) {
-    const std::string text = BoardStateJson(world).dump(2) + "\n";
+bool WriteStateDump(const Engine::World& world, const std::filesystem::path& file, const ScreenProbe* screens) {
+    const std::string text = BoardStateJson(world, screens).dump(2) + "\n";
     return Engine::WriteFileAtomically(file, text);
 }

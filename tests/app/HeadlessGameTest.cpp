@@ -38,7 +38,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, BoardScriptLines,
                                            MalformedLine{"5 tap-bus -1", "entry"},
                                            MalformedLine{"99999999999 tap 1 2", "frame \"99999999999\" is too large: at most 2147483647"},
                                            MalformedLine{"5 tap-bus 2147483648", "entry \"2147483648\" is too large: at most 2147483647"},
-                                           MalformedLine{"5 swipe 1 2", "unknown action"}));
+                                           MalformedLine{"5 swipe 1 2", "unknown action"},
+                                           MalformedLine{"5 tap-ui", "tap-ui takes one node"},
+                                           MalformedLine{"5 tap-ui PopupGamePlay", "is not <Key>/<node path>"},
+                                           MalformedLine{"5 tap-ui PopupGamePlay/", "is not <Key>/<node path>"},
+                                           MalformedLine{"5 tap-ui /Bottom/ButtonSort", "is not <Key>/<node path>"},
+                                           MalformedLine{"5 tap-ui A//ButtonSort", "is not <Key>/<node path>"},
+                                           MalformedLine{"5 tap-ui A/B C", "tap-ui takes one node"},
+                                           MalformedLine{"5 wait-popup", "wait-popup takes one popup key"},
+                                           MalformedLine{"5 wait-popup A/B", "is a key, not a node path"},
+                                           MalformedLine{"9 wait-popup PopupGamePlay", "wait-popup at frame 9 comes before line 2 at frame 10"}));
 
 TEST(BoardScript, QuotesAShortEscapedPrefixOfAHugeOrBinaryWord) {
     std::istringstream huge("5 tap-bus " + std::string(1 << 20, '7') + "x\n");
@@ -48,7 +57,7 @@ TEST(BoardScript, QuotesAShortEscapedPrefixOfAHugeOrBinaryWord) {
     std::istringstream binary("5 \x01\xff\x1b[2J 1 2\n");
     script = ReadScript(binary, "s");
     ASSERT_FALSE(script);
-    EXPECT_EQ(script.error, R"(s:1: unknown action "\x01\xFF\x1B[2J" (expected tap or tap-bus))");
+    EXPECT_EQ(script.error, R"(s:1: unknown action "\x01\xFF\x1B[2J" (expected tap, tap-bus, tap-ui or wait-popup))");
 }
 
 TEST(BoardScript, ReadsTapsAndBusTapsInFrameOrder) {
@@ -61,6 +70,22 @@ TEST(BoardScript, ReadsTapsAndBusTapsInFrameOrder) {
     EXPECT_EQ((*script)[0].point, glm::vec2(540.5f, 960.0f));
     EXPECT_EQ((*script)[1].kind, ScriptAction::Kind::TapBus);
     EXPECT_EQ((*script)[2].entry, 2);
+}
+
+// Lines are sorted by frame between waits; a wait stays where it stands and the lines after it count
+// from it, so their frames may be smaller than those before it.
+TEST(BoardScript, KeepsEachWaitInPlaceAndSortsTheLinesBetweenWaits) {
+    std::istringstream in("20 tap-ui PopupGamePlay/Bottom/ButtonSort\n10 tap 1 2\n30 wait-popup PopupSetting\n"
+                          "5 tap-ui PopupSetting/Panel/ButtonClose\n8 wait-popup PopupGamePlay\n3 tap-bus 1\n1 tap-bus 0\n");
+    auto script = ReadScript(in, "s");
+    ASSERT_TRUE(script) << script.error;
+    std::vector<std::pair<int, int>> lineAndFrame;
+    for (const ScriptAction& action : *script) lineAndFrame.emplace_back(action.line, action.frame);
+    EXPECT_EQ(lineAndFrame, (std::vector<std::pair<int, int>>{{2, 10}, {1, 20}, {3, 30}, {4, 5}, {5, 8}, {7, 1}, {6, 3}}));
+    EXPECT_EQ((*script)[1].kind, ScriptAction::Kind::TapUi);
+    EXPECT_EQ((*script)[1].target, "PopupGamePlay/Bottom/ButtonSort");
+    EXPECT_EQ((*script)[2].kind, ScriptAction::Kind::WaitPopup);
+    EXPECT_EQ((*script)[2].target, "PopupSetting");
 }
 
 class BoardHeadlessRun : public ::testing::Test {

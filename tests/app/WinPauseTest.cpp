@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WinPauseEndings,
                                                            board.OnNextButton(false);
                                                            board.OnNextButton(false);
                                                        }},
-                                           PauseEnding{"Replay", [](Gameplay& board) { board.Replay(); }}),
+                                           PauseEnding{"Replay", [](Gameplay& board) { board.ReplayTransition(); }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/core/World.h"
 #include "platform/coroutine/Task.h"
 #include "platform/scene/Node.h"
+#include "screens/hud/PopupGamePlay.h"
 #include "support/AllocationWindow.h"
 #include "support/BoardHarness.h"
 
@@ -35,35 +36,45 @@ protected:
         TapBus(1);
         ASSERT_TRUE(StepUntil([&] { return Board().result == BoardResult::Won; }, 1200));
     }
+
+    // Plays the level, lays it out again on the same board and counts the allocations of the second play.
+    void ExpectTheSecondPlayAllocatesNothing() {
+        Boot(MakeLevel({BusEntry(0, 0, -3, 0), BusEntry(1, 1, 3, 0, 90)}, {0, 0, 0, 0, 1, 1, 1, 1, 1, 1}));
+        PlayThrough();
+
+        PoolManager::Instance()->ResetAllPool();
+        Board().LoadLevel(*Board().currentLevel);
+        Step();
+        TapBus(0);
+        TapBus(1);
+        // The frame that decides the win stores the player's record: a one-off write, not a steady frame.
+        WinFrame win{world};
+        NumberDisplayBoard::OnStickmanCleared.AddListener({&win, &WinFrame::OnCleared});
+        std::size_t allocations = 0;
+        for (int frame = 0; frame < 1200 && !(Board().Board()->stickmanNumber == 0 && Routing().exitCars.empty()); ++frame) {
+            AllocationWindow window;
+            [[maybe_unused]] const std::size_t framesBefore = Engine::Coroutines::HeapFrames();
+            Step();
+            std::size_t counted = window.Count();
+#if defined(__SANITIZE_ADDRESS__)
+            // Sanitizer builds give every coroutine frame a heap block of its own, on purpose.
+            counted -= Engine::Coroutines::HeapFrames() - framesBefore;
+#endif
+            if (win.frame != world.time.frameCount) allocations += counted;
+        }
+        EXPECT_NE(win.frame, -1) << "the level was not won again";
+        EXPECT_EQ(allocations, 0u) << "the second play of the level allocated";
+        ASSERT_TRUE(StepUntil([&] { return Board().result == BoardResult::Won; }, 120));
+    }
 };
 
-TEST_F(BoardSteadyFrame, DrivingBoardingAndLeavingAllocateNothingOnceWarm) {
-    Boot(MakeLevel({BusEntry(0, 0, -3, 0), BusEntry(1, 1, 3, 0, 90)}, {0, 0, 0, 0, 1, 1, 1, 1, 1, 1}));
-    PlayThrough();
+TEST_F(BoardSteadyFrame, DrivingBoardingAndLeavingAllocateNothingOnceWarm) { ExpectTheSecondPlayAllocatesNothing(); }
 
-    PoolManager::Instance()->ResetAllPool();
-    Board().LoadLevel(*Board().currentLevel);
-    Step();
-    TapBus(0);
-    TapBus(1);
-    // The frame that decides the win stores the player's record: a one-off write, not a steady frame.
-    WinFrame win{world};
-    NumberDisplayBoard::OnStickmanCleared.AddListener({&win, &WinFrame::OnCleared});
-    std::size_t allocations = 0;
-    for (int frame = 0; frame < 1200 && !(Board().Board()->stickmanNumber == 0 && Routing().exitCars.empty()); ++frame) {
-        AllocationWindow window;
-        [[maybe_unused]] const std::size_t framesBefore = Engine::Coroutines::HeapFrames();
-        Step();
-        std::size_t counted = window.Count();
-#if defined(__SANITIZE_ADDRESS__)
-        // Sanitizer builds give every coroutine frame a heap block of its own, on purpose.
-        counted -= Engine::Coroutines::HeapFrames() - framesBefore;
-#endif
-        if (win.frame != world.time.frameCount) allocations += counted;
-    }
-    EXPECT_NE(win.frame, -1) << "the level was not won again";
-    EXPECT_EQ(allocations, 0u) << "the second play of the level allocated";
-    ASSERT_TRUE(StepUntil([&] { return Board().result == BoardResult::Won; }, 120));
+// The same with the HUD open over the board: its layout, hit test and texts are kept from frame to frame.
+TEST_F(BoardSteadyFrame, WithTheHudOpenASteadyFrameAllocatesNothing) {
+    WithHud();
+    ExpectTheSecondPlayAllocatesNothing();
+    EXPECT_NE(PopupGamePlay::Instance(), nullptr);
 }
 
 }  // namespace

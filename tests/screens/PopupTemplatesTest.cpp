@@ -15,6 +15,8 @@
 #include "framework/events/FrameworkEvents.h"
 #include "framework/events/Server.h"
 #include "platform/ui/Image.h"
+#include "screens/hud/PopupGamePlay.h"
+#include "screens/hud/PopupGameplayToast.h"
 #include "screens/popup/PopupBlockOperation.h"
 #include "screens/popup/PopupLoading.h"
 #include "screens/popup/PopupManager.h"
@@ -44,6 +46,8 @@ const std::map<std::string, std::function<BasePopup*()>>& PopupClasses() {
     static const std::map<std::string, std::function<BasePopup*()>> classes{
         {"PopupBlockOperation", [] { PopupBlockOperation::Show(2); return PopupBlockOperation::Instance(); }},
         {"PopupLoading", [] { PopupLoading::Show(10); return PopupLoading::Instance(); }},
+        {"PopupGamePlay", [] { PopupGamePlay::Show({}, {}, {}, {}, {}, {}, {}, {}, {}); return PopupGamePlay::Instance(); }},
+        {"PopupGameplayToast", [] { PopupGameplayToast::Show("A toast"); return PopupGameplayToast::Instance(); }},
         {"PopupFirstLoading", [] { return PopupFirstLoading::Show(EmptyScene(), {}, {}); }},
         {"PopupGameLoading", [] { return PopupGameLoading::Show(EmptyScene(), {}); }},
         {"PopupMainMenu", [] { return PopupMainMenu::Show({}, {}, {}, {}, {}, {}); }},
@@ -70,8 +74,9 @@ TEST_F(PopupTemplates, EveryTemplateBuildsAndBinds) {
         const std::string key = entry.path().stem().string();
         SCOPED_TRACE(key);
         ++walked;
-        if (key == "MaskClose") {
-            const auto loaded = Engine::UiTemplate::Load("Popups/MaskClose");
+        // Parts that popups build from, not popups.
+        if (key == "MaskClose" || key == "ToastElement") {
+            const auto loaded = Engine::UiTemplate::Load("Popups/" + key);
             ASSERT_TRUE(loaded) << loaded.error;
             const auto built = (*loaded)->Instantiate(manager->node());
             EXPECT_TRUE(built) << built.error;

@@ -11,10 +11,13 @@
 #include "board/level/LevelListSo.h"
 #include "board/level/SaveLoadUtility.h"
 #include "board/scene/BoardBoot.h"
+#include "board/scene/BoardContext.h"
 #include "headless/BoardTaps.h"
 #include "passengers/bays/ExitArea.h"
 #include "passengers/queue/StickmanQueue.h"
 #include "platform/scene/Node.h"
+#include "screens/hud/HudHooks.h"
+#include "screens/shell/ShellScenes.h"
 
 namespace {
 glm::quat Yaw(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)); }
@@ -43,6 +46,11 @@ std::filesystem::path WriteOneBusList(const std::filesystem::path& file) {
     list.WapperList.push_back({*text});
     EXPECT_TRUE(list.Save(file));
     return file;
+}
+
+void BoardHarness::WithHud() {
+    BoardContext::Of(world).buildInterface = [](Engine::Scene& scene) { BuildSceneCanvas(scene); };
+    HudHooks::Install();
 }
 
 void BoardHarness::Boot(const Level& level, int levelNumber) {

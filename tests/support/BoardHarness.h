@@ -27,6 +27,8 @@ std::filesystem::path WriteOneBusList(const std::filesystem::path& file);
 
 class BoardHarness : public WorldFixture {
 protected:
+    // Boards opened after this have their interface: the scene canvas with its popups, and the HUD.
+    void WithHud();
     // Plays `level` as level `levelNumber` (every number plays the one entry of its list), stepping
     // until the board is laid out.
     void Boot(const Level& level, int levelNumber = 1);

@@ -41,7 +41,7 @@ void Gameplay::OnNextButton(bool backToMainMenu) {
         BackToMainMenu();
         return;
     }
-    Replay();
+    ReplayTransition();
 }
 
 void Gameplay::BackToMainMenu() {
@@ -54,15 +54,54 @@ void Gameplay::BackToMainMenu() {
 void Gameplay::OnPreLevelButton() {
     const int previous = playingLevel - 2;
     SetLevelIndex(previous >= 0 ? previous : static_cast<int>(levelListSo.WapperList.size()) - 1);
-    Replay();
+    ReplayTransition();
 }
 
-void Gameplay::Replay() {
+void Gameplay::ReplayTransition() {
     // Pooled buses and passengers stand under this scene's nodes: bring them home before it goes.
     PoolManager::Instance()->ResetAllPool();
     Engine::Tween::KillAll();
     Engine::World::Current().scenes.LoadScene(GamePlaySceneName);
 }
+
+void Gameplay::Sort() { Engine::Log::Info("Sort pressed: the Sort booster comes with the boosters"); }
+
+void Gameplay::Shuffle() {
+    if (gameState != GameState::Playing) return;
+    Engine::Log::Info("Shuffle pressed: the Shuffle booster comes with the boosters");
+}
+
+void Gameplay::VIPParkingHelipcoter() {
+    Engine::Log::Info("VIP parking pressed: the VIP parking booster comes with the boosters");
+}
+
+void Gameplay::Shop() { Engine::Log::Info("Shop pressed: the shop screen comes with the shop"); }
+
+void Gameplay::Setting() { Engine::Log::Info("Settings pressed: the settings screen comes with the settings"); }
+
+void Gameplay::Replay() {
+    Engine::Log::Info("Replay pressed: level {} is played again ({}% of the passengers left)", playingLevel,
+                      board ? board->GetPercent() : 100);
+    if (OnPlayReplayAnimation._callback.empty())
+        ReplayTransition();
+    else
+        OnPlayReplayAnimation.Dispatch(*this);
+}
+
+namespace {
+void LogOffer(const char* offer, bool isAuto, const std::function<void()>& onClose) {
+    Engine::Log::Info("{} offer ({}): the offer screen comes with the shop", offer, isAuto ? "auto" : "click");
+    if (onClose) onClose();
+}
+}  // namespace
+
+void Gameplay::OnVIPSlotPack(const std::function<void()>& onClose, bool isAuto) { LogOffer("VIP slot pack", isAuto, onClose); }
+
+void Gameplay::OnStarterEnjoyPack(const std::function<void()>& onClose, bool isAuto) {
+    LogOffer("Starter pack", isAuto, onClose);
+}
+
+void Gameplay::OnNoAdsPack(const std::function<void()>& onClose, bool isAuto) { LogOffer("No-Ads pack", isAuto, onClose); }
 
 void Gameplay::Awake() {
     instance = this;
@@ -82,6 +121,7 @@ void Gameplay::OnDisable() {
 void Gameplay::Start() {
     HaveLevelInScene = false;
     playingLevel = LevelNumber();
+    OnShowHud.Dispatch(*this);
     if (ChooseLevel()) LoadLevel(*currentLevel);
     countRevival = 0;
     timePlayGame = Engine::Time::unscaledTime();

@@ -2,6 +2,7 @@
 // board state, runs the fail check and the win and lose sequences. Reached through Instance().
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -33,6 +34,11 @@ public:
     static inline Corvan::Framework::BaseEvent<int> OnLoseSequence;    // the lose sequence starts now
     // A short notice for the HUD's toast: the localisation term of its text.
     static inline Corvan::Framework::BaseEvent<const char*> OnToast;
+    // The board starts: the screens show the HUD with this board's entries and level number.
+    static inline Corvan::Framework::BaseEvent<Gameplay&> OnShowHud;
+    // The HUD's replay was confirmed: the screens play the replay animation, then call ReplayTransition.
+    // With no listener the transition runs at once.
+    static inline Corvan::Framework::BaseEvent<Gameplay&> OnPlayReplayAnimation;
     // The return to the main menu loads the menu through the app shell, which the board does not know:
     // the shell listens here. With no listener the next board opens instead.
     static inline Corvan::Framework::BaseEvent<> OnBackToMainMenu;
@@ -71,7 +77,21 @@ public:
     // last of the list) is stored, and that board is loaded.
     void OnPreLevelButton();
     // The replay transition: pools reset, tweens stopped, the board scene loaded again.
+    void ReplayTransition();
+
+    // The HUD's entries, in the order the HUD takes them. The boosters, the shop, the settings and the
+    // pack offers come with their own screens: until then each says what it will do.
+    void Sort();
+    void Shuffle();
+    void VIPParkingHelipcoter();
+    void Shop();
+    void Setting();
+    // The replay: the replay animation, then the replay transition (the confirmation comes with its screen).
     void Replay();
+    // Offers, each with its close action and whether it opened by itself (true) or by a tap (false).
+    void OnVIPSlotPack(const std::function<void()>& onClose, bool isAuto);
+    void OnStarterEnjoyPack(const std::function<void()>& onClose, bool isAuto);
+    void OnNoAdsPack(const std::function<void()>& onClose, bool isAuto);
     // The return to the main menu: pools reset, a new colour theme, tweens stopped, then the shell's hook.
     void BackToMainMenu();
 

@@ -19,6 +19,8 @@ void RemoveBoardListeners() {
     Gameplay::OnShowWinPopup.RemoveAllListeners();
     Gameplay::OnLoseSequence.RemoveAllListeners();
     Gameplay::OnToast.RemoveAllListeners();
+    Gameplay::OnShowHud.RemoveAllListeners();
+    Gameplay::OnPlayReplayAnimation.RemoveAllListeners();
     Gameplay::OnBackToMainMenu.RemoveAllListeners();
     StickmanQueue::OnStickmanSpawnDone.RemoveAllListeners();
     NumberDisplayBoard::OnStickmanCleared.RemoveAllListeners();

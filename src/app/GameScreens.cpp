@@ -1,0 +1,112 @@
+#include "app/GameScreens.h"
+
+#include "platform/core/World.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+#include "screens/hud/PopupGameplayToast.h"
+#include "screens/popup/BasePopup.h"
+#include "screens/popup/PopupManager.h"
+#include "screens/shell/PopupMainMenu.h"
+#include "screens/shell/SceneKeys.h"
+
+namespace {
+
+using Corvan::Framework::BasePopup;
+using Corvan::Framework::PopupManager;
+using TapPointResult = Engine::Outcome<glm::vec2>;
+
+// The open popups of one container, the top one (the last child) first.
+void CollectOpen(const Engine::Node* container, std::vector<const BasePopup*>& out) {
+    if (!container) return;
+    for (int i = container->ChildCount() - 1; i >= 0; --i) {
+        const Engine::Node* child = container->GetChild(i);
+        const auto* popup = child->GetComponent<BasePopup>();
+        if (popup && child->ActiveInHierarchy() && !popup->IsHiding()) out.push_back(popup);
+    }
+}
+
+std::vector<const BasePopup*> OpenPopupsOfScene() {
+    std::vector<const BasePopup*> open;
+    const PopupManager* manager = PopupManager::Instance();
+    if (!manager) return open;
+    CollectOpen(manager->subPopupManager, open);  // sub-popups stand above the pages
+    CollectOpen(manager->Group ? manager->Group : manager->node(), open);
+    return open;
+}
+
+const BasePopup* FindOpen(std::string_view key) {
+    for (const BasePopup* popup : OpenPopupsOfScene())
+        if (popup->Key() == key) return popup;
+    return nullptr;
+}
+
+// The names from the popup's root down to `node`, for messages.
+std::string PathOf(const Engine::Node* node) {
+    std::string path;
+    for (; node; node = node->Parent()) {
+        path = path.empty() ? node->name : node->name + "/" + path;
+        if (node->GetComponent<BasePopup>()) break;
+    }
+    return path;
+}
+
+bool IsAtOrBelow(const Engine::Node* node, const Engine::Node* ancestor) {
+    for (; node; node = node->Parent())
+        if (node == ancestor) return true;
+    return false;
+}
+
+Engine::Node* FindBelow(Engine::Node* root, std::string_view path) {
+    Engine::Node* node = root;
+    while (node && !path.empty()) {
+        const size_t slash = path.find('/');
+        node = node->Find(path.substr(0, slash));
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    return node;
+}
+
+}  // namespace
+
+std::string GameScreens::SceneName() const { return world.scenes.ActiveScene().Name(); }
+
+std::vector<std::string> GameScreens::OpenPopups() const {
+    std::vector<std::string> keys;
+    for (const BasePopup* popup : OpenPopupsOfScene()) keys.emplace_back(popup->Key());
+    return keys;
+}
+
+std::vector<std::string> GameScreens::Toasts() const { return PopupGameplayToast::ShownTexts(); }
+
+bool GameScreens::IsPopupOpen(std::string_view key) const { return FindOpen(key) != nullptr; }
+
+Engine::Outcome<glm::vec2> GameScreens::TapPoint(std::string_view path) const {
+    const size_t slash = path.find('/');
+    const std::string key(path.substr(0, slash));
+    const BasePopup* popup = FindOpen(key);
+    if (!popup) return TapPointResult::Fail("no popup " + key + " is open");
+    const std::string below(slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1));
+    Engine::Node* node = FindBelow(popup->node(), below);
+    if (!node) return TapPointResult::Fail("no node " + below + " in " + key);
+    if (!node->ActiveInHierarchy()) return TapPointResult::Fail("the node is hidden (inactive)");
+    const auto* rect = node->GetComponent<Engine::RectTransform>();
+    if (!rect) return TapPointResult::Fail("the node has no rectangle on screen");
+    const Engine::GroupState group = Engine::EffectiveGroupState(node);
+    if (group.alpha <= 0.0f) return TapPointResult::Fail("the node is hidden (faded out)");
+    if (!group.blocksRaycasts || !group.interactable) return TapPointResult::Fail("the node is hidden (it takes no input)");
+    if (const auto* selectable = node->GetComponent<Engine::Selectable>(); selectable && !selectable->IsInteractable())
+        return TapPointResult::Fail("the node is not interactable");
+    const glm::vec2 centre = rect->ScreenBounds().Center();
+    const Engine::Node* hit = Engine::EventSystem::Of(world).Raycast(centre);
+    if (!hit) return TapPointResult::Fail("nothing takes a tap at the node's centre");
+    if (!IsAtOrBelow(hit, node)) return TapPointResult::Fail("the node is covered at its centre by " + PathOf(hit));
+    return TapPointResult::Ok(centre);
+}
+
+std::optional<std::string> GameScreens::PressTowardsBoard() const {
+    if (SceneName() == SceneKeys::MainMenu && IsPopupOpen(PopupMainMenu::KeyName()))
+        return PopupMainMenu::KeyName() + "/ButtonPlay";
+    return std::nullopt;
+}

@@ -1,0 +1,10 @@
+#include "screens/hud/BannerSlot.h"
+
+namespace BannerSlot {
+
+Hooks& Current() {
+    static Hooks hooks;
+    return hooks;
+}
+
+}  // namespace BannerSlot
