@@ -1,4 +1,4 @@
-// Whole numbers on the command line (decimal digits only, see Engine::Text::ReadWholeNumber), with a
+// Whole numbers on the command line (decimal digits only, see Engine::Strings::ReadWholeNumber), with a
 // range that names its bounds in plain numbers.
 #pragma once
 
@@ -15,14 +15,14 @@ template <class T>
 CLI::Validator WholeNumber(T min) {
     auto check = [min](std::string& text) -> std::string {
         T value{};
-        switch (Engine::Text::ReadWholeNumber(text, value)) {
-            case Engine::Text::WholeNumberRead::NotDigits:
-                return Engine::Text::Quote(text) + " is not a whole number in decimal digits";
-            case Engine::Text::WholeNumberRead::TooLarge:
-                return Engine::Text::Quote(text) + " is too large: at most " + std::to_string(std::numeric_limits<T>::max());
-            case Engine::Text::WholeNumberRead::Ok: break;
+        switch (Engine::Strings::ReadWholeNumber(text, value)) {
+            case Engine::Strings::WholeNumberRead::NotDigits:
+                return Engine::Strings::Quote(text) + " is not a whole number in decimal digits";
+            case Engine::Strings::WholeNumberRead::TooLarge:
+                return Engine::Strings::Quote(text) + " is too large: at most " + std::to_string(std::numeric_limits<T>::max());
+            case Engine::Strings::WholeNumberRead::Ok: break;
         }
-        if (value < min) return Engine::Text::Quote(text) + " is too small: " + std::to_string(min) + " or more";
+        if (value < min) return Engine::Strings::Quote(text) + " is too small: " + std::to_string(min) + " or more";
         return {};
     };
     return CLI::Validator(check, std::to_string(min) + " or more", "WHOLE");

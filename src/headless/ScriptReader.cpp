@@ -25,13 +25,13 @@ bool ParseNumber(const std::string& word, T& value) {
 // `word` as a whole number of 0 or more into `value`; why not, when it is not one that fits T.
 template <class T>
 std::optional<std::string> ReadCount(const std::string& word, T& value) {
-    switch (Engine::Text::ReadWholeNumber(word, value)) {
-        case Engine::Text::WholeNumberRead::Ok: return std::nullopt;
-        case Engine::Text::WholeNumberRead::TooLarge:
-            return Engine::Text::Quote(word) + " is too large: at most " + std::to_string(std::numeric_limits<T>::max());
-        case Engine::Text::WholeNumberRead::NotDigits: break;
+    switch (Engine::Strings::ReadWholeNumber(word, value)) {
+        case Engine::Strings::WholeNumberRead::Ok: return std::nullopt;
+        case Engine::Strings::WholeNumberRead::TooLarge:
+            return Engine::Strings::Quote(word) + " is too large: at most " + std::to_string(std::numeric_limits<T>::max());
+        case Engine::Strings::WholeNumberRead::NotDigits: break;
     }
-    return Engine::Text::Quote(word) + " is not a whole number of 0 or more";
+    return Engine::Strings::Quote(word) + " is not a whole number of 0 or more";
 }
 
 std::string WithoutComment(const std::string& line) {
@@ -56,7 +56,7 @@ Engine::Outcome<ScriptAction> ParseLine(const std::vector<std::string>& words) {
         if (words.size() != 4) return LineResult::Fail("tap takes two numbers: <x> <y>");
         if (!ParseNumber(words[2], action.point.x) || !ParseNumber(words[3], action.point.y) ||
             !std::isfinite(action.point.x) || !std::isfinite(action.point.y))
-            return LineResult::Fail("tap point " + Engine::Text::Quote(words[2] + " " + words[3]) + " is not two numbers");
+            return LineResult::Fail("tap point " + Engine::Strings::Quote(words[2] + " " + words[3]) + " is not two numbers");
         action.kind = ScriptAction::Kind::Tap;
         return LineResult::Ok(action);
     }
@@ -69,7 +69,7 @@ Engine::Outcome<ScriptAction> ParseLine(const std::vector<std::string>& words) {
     if (verb == "tap-ui") {
         if (words.size() != 3) return LineResult::Fail("tap-ui takes one node: <Key>/<node path>");
         if (!IsNodePath(words[2]))
-            return LineResult::Fail("tap-ui node " + Engine::Text::Quote(words[2]) + " is not <Key>/<node path>");
+            return LineResult::Fail("tap-ui node " + Engine::Strings::Quote(words[2]) + " is not <Key>/<node path>");
         action.kind = ScriptAction::Kind::TapUi;
         action.target = words[2];
         return LineResult::Ok(action);
@@ -77,12 +77,12 @@ Engine::Outcome<ScriptAction> ParseLine(const std::vector<std::string>& words) {
     if (verb == "wait-popup") {
         if (words.size() != 3) return LineResult::Fail("wait-popup takes one popup key");
         if (words[2].find('/') != std::string::npos)
-            return LineResult::Fail("wait-popup key " + Engine::Text::Quote(words[2]) + " is a key, not a node path");
+            return LineResult::Fail("wait-popup key " + Engine::Strings::Quote(words[2]) + " is a key, not a node path");
         action.kind = ScriptAction::Kind::WaitPopup;
         action.target = words[2];
         return LineResult::Ok(action);
     }
-    return LineResult::Fail("unknown action " + Engine::Text::Quote(verb) + " (expected tap, tap-bus, tap-ui or wait-popup)");
+    return LineResult::Fail("unknown action " + Engine::Strings::Quote(verb) + " (expected tap, tap-bus, tap-ui or wait-popup)");
 }
 
 bool ByFrame(const ScriptAction& a, const ScriptAction& b) { return a.frame < b.frame; }

@@ -53,7 +53,7 @@ TEST(BoardScript, QuotesAShortEscapedPrefixOfAHugeOrBinaryWord) {
     std::istringstream huge("5 tap-bus " + std::string(1 << 20, '7') + "x\n");
     auto script = ReadScript(huge, "s");
     ASSERT_FALSE(script);
-    EXPECT_EQ(script.error, "s:1: bus entry \"" + std::string(Engine::Text::ExcerptBytes, '7') + "...\" is not a whole number of 0 or more");
+    EXPECT_EQ(script.error, "s:1: bus entry \"" + std::string(Engine::Strings::ExcerptBytes, '7') + "...\" is not a whole number of 0 or more");
     std::istringstream binary("5 \x01\xff\x1b[2J 1 2\n");
     script = ReadScript(binary, "s");
     ASSERT_FALSE(script);

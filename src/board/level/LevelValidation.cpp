@@ -26,7 +26,7 @@ void CheckRotations(const Level& level, std::vector<std::string>& problems) {
         const std::optional<glm::quat> rotation = SaveLoadUtility::GetRotation(level.VD[i].r);
         if (rotation && !IsTurnAboutTheVertical(*rotation))
             problems.push_back(fmt::format("VD[{}]: rotation {} is not a turn about the vertical (x and z 0, length 1)",
-                                           i, Engine::Text::Quote(level.VD[i].r)));
+                                           i, Engine::Strings::Quote(level.VD[i].r)));
     }
 }
 

@@ -25,8 +25,8 @@ std::string FindStructureProblem(const Level& level) {
             return fmt::format("VD[{}]: a bus entry holds {} buses instead of one", i, entry.t.size());
         for (const int type : entry.t)
             if (!IsBusType(type)) return fmt::format("VD[{}]: no bus type {}", i, type);
-        if (!entry.GetPosition()) return fmt::format("VD[{}]: position {} is not x,y,z", i, Engine::Text::Quote(entry.p));
-        if (!entry.GetQuaternion()) return fmt::format("VD[{}]: rotation {} is not x,y,z,w", i, Engine::Text::Quote(entry.r));
+        if (!entry.GetPosition()) return fmt::format("VD[{}]: position {} is not x,y,z", i, Engine::Strings::Quote(entry.p));
+        if (!entry.GetQuaternion()) return fmt::format("VD[{}]: rotation {} is not x,y,z,w", i, Engine::Strings::Quote(entry.r));
     }
     return FindLimitProblem(level);
 }

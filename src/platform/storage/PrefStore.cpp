@@ -354,7 +354,7 @@ int PrefStore::LoadValues() {
         } else {
             // Kept as it is until something sets the key; its owner decides whether that needs a backup.
             Log::Warning("Preference store {}: key {} holds a value of a kind this store does not write ({} bytes)",
-                         file.string(), Text::Quote(key, 40), stored.size());
+                         file.string(), Strings::Quote(key, 40), stored.size());
             otherKinds.emplace(key, std::move(stored));
         }
     }

@@ -3,7 +3,7 @@
 
 #include <fmt/format.h>
 
-namespace Engine::Text {
+namespace Engine::Strings {
 namespace {
 
 std::string Escaped(std::string_view text, std::size_t limit, bool quoted) {
@@ -26,4 +26,4 @@ std::string Excerpt(std::string_view text, std::size_t limit) { return Escaped(t
 
 std::string Quote(std::string_view text, std::size_t limit) { return '"' + Escaped(text, limit, true) + '"'; }
 
-}  // namespace Engine::Text
+}  // namespace Engine::Strings

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace Engine::Text {
+namespace Engine::Strings {
 
 // How many bytes of outside text a message quotes.
 inline constexpr std::size_t ExcerptBytes = 60;
@@ -17,4 +17,4 @@ std::string Excerpt(std::string_view text, std::size_t limit = ExcerptBytes);
 // The excerpt in double quotes, a double quote inside written as \x22.
 std::string Quote(std::string_view text, std::size_t limit = ExcerptBytes);
 
-}  // namespace Engine::Text
+}  // namespace Engine::Strings

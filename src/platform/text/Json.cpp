@@ -39,7 +39,7 @@ std::string ParserMessage(std::string_view what) {
     if (at == std::string_view::npos) return std::string(what);
     std::string_view token = what.substr(at + lastRead.size());
     if (!token.empty() && token.back() == '\'') token.remove_suffix(1);
-    return std::string(what.substr(0, at + lastRead.size())) + Text::Excerpt(token) + "'";
+    return std::string(what.substr(0, at + lastRead.size())) + Strings::Excerpt(token) + "'";
 }
 
 }  // namespace

@@ -12,8 +12,8 @@ namespace {
 
 // What a message shows of a bad value: its text quoted, anything else as a prefix of its JSON.
 std::string Found(const Value& found) {
-    if (found.is_string()) return Text::Quote(found.get_ref<const std::string&>());
-    return Text::Excerpt(found.dump(-1, ' ', false, Value::error_handler_t::replace));
+    if (found.is_string()) return Strings::Quote(found.get_ref<const std::string&>());
+    return Strings::Excerpt(found.dump(-1, ' ', false, Value::error_handler_t::replace));
 }
 
 std::string Named(const std::string& path) { return path.empty() ? "the text" : path; }

@@ -35,8 +35,8 @@ Outcome<std::map<std::string, std::string, std::less<>>> ReadTable(const std::fi
     Table terms;
     for (const auto& [key, value] : json->items()) {
         if (!value.is_string())
-            return Outcome<Table>::Fail(fmt::format("term {} is not a text (found {})", Text::Quote(key),
-                                                    Text::Excerpt(value.dump(-1, ' ', false, Json::Value::error_handler_t::replace))));
+            return Outcome<Table>::Fail(fmt::format("term {} is not a text (found {})", Strings::Quote(key),
+                                                    Strings::Excerpt(value.dump(-1, ' ', false, Json::Value::error_handler_t::replace))));
         terms.emplace(key, value.get<std::string>());
     }
     return Outcome<Table>::Ok(std::move(terms));
@@ -52,7 +52,7 @@ bool IsLanguageName(std::string_view name) {
 Localization LoadConfigured() {
     std::string language = Settings::Current().GetString("language", DefaultLanguage);
     if (!IsLanguageName(language)) {
-        Log::Error("Setting language {} is not a language name; using {}", Text::Quote(language), DefaultLanguage);
+        Log::Error("Setting language {} is not a language name; using {}", Strings::Quote(language), DefaultLanguage);
         language = DefaultLanguage;
     }
     const std::filesystem::path file = Assets::Path("Localisation/" + language + ".json");
@@ -81,7 +81,7 @@ Localization& Localization::Current() {
 
 std::string Localization::Text(std::string_view term) {
     if (const auto it = terms.find(term); it != terms.end()) return it->second;
-    if (reported.emplace(term).second) Log::Warning("Localisation: no term {} in {}", Engine::Text::Quote(term), language);
+    if (reported.emplace(term).second) Log::Warning("Localisation: no term {} in {}", Engine::Strings::Quote(term), language);
     return std::string(term);
 }
 
@@ -94,7 +94,7 @@ std::string FormatTerm(std::string_view pattern, std::span<const std::string> ar
         const std::size_t close = open == std::string_view::npos ? open : pattern.find('}', open);
         if (close == std::string_view::npos) break;
         std::size_t index = 0;
-        const bool filled = Text::ReadWholeNumber(pattern.substr(open + 1, close - open - 1), index) == Text::WholeNumberRead::Ok &&
+        const bool filled = Strings::ReadWholeNumber(pattern.substr(open + 1, close - open - 1), index) == Strings::WholeNumberRead::Ok &&
                             index < args.size();
         out.append(pattern.substr(at, open - at));
         if (filled) {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <system_error>
 
-namespace Engine::Text {
+namespace Engine::Strings {
 
 enum class WholeNumberRead {
     Ok,
@@ -25,4 +25,4 @@ WholeNumberRead ReadWholeNumber(std::string_view text, T& value) {
     return WholeNumberRead::Ok;
 }
 
-}  // namespace Engine::Text
+}  // namespace Engine::Strings

@@ -35,7 +35,7 @@ std::string UiFields::Problem() const {
     if (Failed()) return error;
     for (const auto& [key, value] : object.items())
         if (key != "type" && std::find(read.begin(), read.end(), key) == read.end())
-            return fmt::format("{}.{}: no such field", type, Text::Excerpt(key));
+            return fmt::format("{}.{}: no such field", type, Strings::Excerpt(key));
     return {};
 }
 

@@ -55,7 +55,7 @@ Outcome<Node*> UiTemplate::Instantiate(Node* parent) const {
             const std::string& type = component["type"].get_ref<const std::string&>();
             const UiComponentRegistry::Factory* factory = registry.Find(type);
             if (!factory) {
-                error = Message(desc.path, fmt::format("unknown component {}", Text::Quote(type)));
+                error = Message(desc.path, fmt::format("unknown component {}", Strings::Quote(type)));
                 return;
             }
             UiFields fields(component, type, *instance, deferred);
@@ -92,8 +92,8 @@ Outcome<Node*> UiTemplate::Require(Node* instance, std::string_view wanted) cons
         if (!child) {
             const std::string below = at == 0 ? root.name : root.name + "/" + std::string(wanted.substr(0, at - 1));
             return Outcome<Node*>::Fail(Message(root.name + "/" + std::string(wanted),
-                                                fmt::format("no node {} under {}", Text::Quote(wanted.substr(at, slash - at)),
-                                                            Text::Quote(below, 4096))));
+                                                fmt::format("no node {} under {}", Strings::Quote(wanted.substr(at, slash - at)),
+                                                            Strings::Quote(below, 4096))));
         }
         node = child;
         at = slash + 1;

@@ -26,7 +26,7 @@ bool IsResourcePath(std::string_view path) {
 }
 
 Outcome<UiTemplate> Read(std::string_view path) {
-    const std::string quoted = Text::Quote(path);
+    const std::string quoted = Strings::Quote(path);
     if (!IsResourcePath(path))
         return Outcome<UiTemplate>::Fail(fmt::format("Template {}: not a resource path (names of letters, digits, '_' and '-' joined by '/')", quoted));
     const std::filesystem::path file = Assets::Path(std::string(path) + ".json");

@@ -23,7 +23,7 @@ public:
             if (key == "name") continue;
             // The root may carry objects for the layers above ("popup").
             if (Field(key, value, out) == Key::Unknown && !(isRoot && value.is_object()))
-                return Fail(out.path, fmt::format("{}: no such key", Text::Quote(key)));
+                return Fail(out.path, fmt::format("{}: no such key", Strings::Quote(key)));
             if (!error.empty()) return false;
         }
         if (const auto it = json.find("children"); it != json.end()) {
@@ -54,7 +54,7 @@ private:
             out.name = it->get<std::string>();
         }
         if (out.name.empty() || out.name.size() > UiTemplate::MaxNameBytes || out.name.find('/') != std::string::npos)
-            return Fail(parentPath, fmt::format("name {}: expected 1 to {} bytes without a '/'", Text::Quote(out.name),
+            return Fail(parentPath, fmt::format("name {}: expected 1 to {} bytes without a '/'", Strings::Quote(out.name),
                                                 UiTemplate::MaxNameBytes));
         out.path = parentPath.empty() ? out.name : parentPath + "/" + out.name;
         return true;
@@ -102,7 +102,7 @@ private:
                                              : key == "size"      ? &out.size
                                                                   : nullptr;
             if (!slot) {
-                Fail(out.path, fmt::format("rect.{}: no such field", Text::Excerpt(key)));
+                Fail(out.path, fmt::format("rect.{}: no such field", Strings::Excerpt(key)));
                 return;
             }
             *slot = UiValues::Vec2(field);
@@ -140,9 +140,9 @@ Outcome<UiTemplate> UiTemplate::Parse(std::string_view text, std::string path) {
     parsed.path = std::move(path);
     if (text.size() > MaxFileBytes)
         return Outcome<UiTemplate>::Fail(fmt::format("Template {}: {} bytes, more than the {} a template may have",
-                                                     Text::Quote(parsed.path), text.size(), MaxFileBytes));
+                                                     Strings::Quote(parsed.path), text.size(), MaxFileBytes));
     Outcome<Json::Value> json = Json::Parse(text);
-    if (!json) return Outcome<UiTemplate>::Fail(fmt::format("Template {}: {}", Text::Quote(parsed.path), json.error));
+    if (!json) return Outcome<UiTemplate>::Fail(fmt::format("Template {}: {}", Strings::Quote(parsed.path), json.error));
     Parser parser(parsed);
     if (!parser.Node(*json, "", 1, parsed.root, true)) return Outcome<UiTemplate>::Fail(parser.Error());
     for (const auto& [key, value] : json->items())
@@ -156,8 +156,8 @@ const Json::Value* UiTemplate::Extra(std::string_view name) const {
 }
 
 std::string UiTemplate::Message(std::string_view nodePath, std::string_view reason) const {
-    if (nodePath.empty()) return fmt::format("Template {}: {}", Text::Quote(path), reason);
-    return fmt::format("Template {}, node {}: {}", Text::Quote(path), Text::Quote(nodePath, 4096), reason);
+    if (nodePath.empty()) return fmt::format("Template {}: {}", Strings::Quote(path), reason);
+    return fmt::format("Template {}, node {}: {}", Strings::Quote(path), Strings::Quote(nodePath, 4096), reason);
 }
 
 }  // namespace Engine

@@ -61,8 +61,8 @@ std::optional<glm::vec4> Color(std::string_view text) {
 }
 
 std::string Found(const Json::Value& value) {
-    if (value.is_string()) return Text::Quote(value.get_ref<const std::string&>());
-    return Text::Excerpt(value.dump(-1, ' ', false, Json::Value::error_handler_t::replace));
+    if (value.is_string()) return Strings::Quote(value.get_ref<const std::string&>());
+    return Strings::Excerpt(value.dump(-1, ' ', false, Json::Value::error_handler_t::replace));
 }
 
 }  // namespace Engine::UiValues

@@ -11,10 +11,10 @@ TEST(Excerpt, QuotesAShortEscapedPrefix) {
         {"", "\"\""},
         {"say \"hi\" \\", R"("say \x22hi\x22 \x5C")"},
         {std::string("a\0b\x1b\xff", 5), R"("a\x00b\x1B\xFF")"},
-        {std::string(50'000'000, 'x'), "\"" + std::string(Engine::Text::ExcerptBytes, 'x') + "...\""},
+        {std::string(50'000'000, 'x'), "\"" + std::string(Engine::Strings::ExcerptBytes, 'x') + "...\""},
     };
-    for (const auto& [text, quoted] : cases) EXPECT_EQ(Engine::Text::Quote(text), quoted);
-    EXPECT_EQ(Engine::Text::Quote("abcdef", 3), "\"abc...\"");
+    for (const auto& [text, quoted] : cases) EXPECT_EQ(Engine::Strings::Quote(text), quoted);
+    EXPECT_EQ(Engine::Strings::Quote("abcdef", 3), "\"abc...\"");
 }
 
 }  // namespace

@@ -45,11 +45,11 @@ TEST(Json, AParserMessageQuotesOnlyAPrefixOfTheText) {
 }
 
 TEST(Excerpt, CutsLongTextAndEscapesWhatIsNotPrintable) {
-    EXPECT_EQ(Engine::Text::Excerpt("short"), "short");
-    EXPECT_EQ(Engine::Text::Excerpt(std::string(1 << 20, 'x')), std::string(60, 'x') + "...");
-    EXPECT_EQ(Engine::Text::Excerpt(std::string("a\x01\xff\\\"", 5)), "a\\x01\\xFF\\x5C\"");
-    EXPECT_EQ(Engine::Text::Quote("say \"hi\"\n"), "\"say \\x22hi\\x22\\x0A\"");
-    EXPECT_EQ(Engine::Text::Quote("0,0"), "\"0,0\"");
+    EXPECT_EQ(Engine::Strings::Excerpt("short"), "short");
+    EXPECT_EQ(Engine::Strings::Excerpt(std::string(1 << 20, 'x')), std::string(60, 'x') + "...");
+    EXPECT_EQ(Engine::Strings::Excerpt(std::string("a\x01\xff\\\"", 5)), "a\\x01\\xFF\\x5C\"");
+    EXPECT_EQ(Engine::Strings::Quote("say \"hi\"\n"), "\"say \\x22hi\\x22\\x0A\"");
+    EXPECT_EQ(Engine::Strings::Quote("0,0"), "\"0,0\"");
 }
 
 }  // namespace
