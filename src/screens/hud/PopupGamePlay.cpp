@@ -16,14 +16,11 @@
 #include "screens/hud/StageUI.h"
 #include "screens/hud/UIReplay.h"
 #include "screens/popup/PopupBinder.h"
+#include "screens/shell/PackButtons.h"
 
 namespace {
 
 using Corvan::Framework::Server;
-
-void Run(const PopupGamePlay::Action& action) {
-    if (action) action();
-}
 
 // The analytics service comes with its issue; until then the event is a log line.
 void LogEvent(const char* name) { Engine::Log::Info("Analytics event \"{}\"", name); }
@@ -140,19 +137,8 @@ void PopupGamePlay::RemoveListener() {
 }
 
 void PopupGamePlay::PackageReaction(PackageType type) {
-    const GamePackagePrefs& packs = DataManager::Instance()->GamePackagePrefs();
-    switch (type) {
-        case PackageType::StarterPack:
-        case PackageType::EnjoyPack:
-            objButtonStarterEnjoyPack->SetActive(!(packs.starterPackUnlocked && packs.enjoyPackUnlocked));
-            break;
-        case PackageType::VIPSlot: objButtonVIPSlotPack->SetActive(!packs.vipSlotPackUnlocked); break;
-        case PackageType::NoAds:
-            objButtonNoAdsPack->SetActive(!packs.noAdsPackUnlocked);
-            UpdateBanner();
-            break;
-        default: break;
-    }
+    PackButtons{objButtonStarterEnjoyPack, objButtonNoAdsPack, objButtonVIPSlotPack}.Refresh(type);
+    if (type == PackageType::NoAds) UpdateBanner();
 }
 
 bool PopupGamePlay::UseBanner() {
@@ -220,22 +206,22 @@ void PopupGamePlay::ShowHardIcon() {
     }
 }
 
-void PopupGamePlay::ButtonSort() { Run(onSort); }
-void PopupGamePlay::ButtonShuffle() { Run(onShuffle); }
-void PopupGamePlay::ButtonVipSlot() { Run(onVipSlot); }
-void PopupGamePlay::ButtonSetting() { Run(onSetting); }
-void PopupGamePlay::ButtonReplay() { Run(onReplay); }
-void PopupGamePlay::ButtonVIP() { Run(onVIP); }
-void PopupGamePlay::ButtonStarter() { Run(onStarter); }
-void PopupGamePlay::ButtonNoAds() { Run(onNoAds); }
+void PopupGamePlay::ButtonSort() { RunAction(onSort); }
+void PopupGamePlay::ButtonShuffle() { RunAction(onShuffle); }
+void PopupGamePlay::ButtonVipSlot() { RunAction(onVipSlot); }
+void PopupGamePlay::ButtonSetting() { RunAction(onSetting); }
+void PopupGamePlay::ButtonReplay() { RunAction(onReplay); }
+void PopupGamePlay::ButtonVIP() { RunAction(onVIP); }
+void PopupGamePlay::ButtonStarter() { RunAction(onStarter); }
+void PopupGamePlay::ButtonNoAds() { RunAction(onNoAds); }
 void PopupGamePlay::ButtonClose() { Dismiss(); }
 
 void PopupGamePlay::ButtonShop() {
-    Run(onShop);
+    RunAction(onShop);
     LogEvent("shop_button_click");
 }
 
 void PopupGamePlay::ButtonCoinClick() {
-    Run(onShop);
+    RunAction(onShop);
     LogEvent("shop_coin_click");
 }

@@ -9,6 +9,7 @@
 #include "playerdata/events/PlayerEvents.h"
 #include "screens/popup/PopupBinder.h"
 #include "screens/shell/Manager.h"
+#include "screens/shell/PackButtons.h"
 
 namespace {
 
@@ -45,11 +46,11 @@ void PopupMainMenu::Bind(Corvan::Framework::PopupBinder& binder) {
     objButtonVIPSlotPack = ButtonVIP->node();
     // Bound once per page: the buttons live as long as it does.
     ButtonPlay->onClick.AddListener([] { Manager::Instance()->LoadScene(SceneKeys::GamePlay, SceneType::MainMenu, true); });
-    ButtonSetting->onClick.AddListener([this] { Run(onSetting); });
-    ButtonVIP->onClick.AddListener([this] { Run(onVIP); });
-    ButtonStarter->onClick.AddListener([this] { Run(onStarter); });
-    ButtonNoAds->onClick.AddListener([this] { Run(onNoAds); });
-    ButtonBusPass->onClick.AddListener([this] { Run(onBusPass); });
+    ButtonSetting->onClick.AddListener([this] { RunAction(onSetting); });
+    ButtonVIP->onClick.AddListener([this] { RunAction(onVIP); });
+    ButtonStarter->onClick.AddListener([this] { RunAction(onStarter); });
+    ButtonNoAds->onClick.AddListener([this] { RunAction(onNoAds); });
+    ButtonBusPass->onClick.AddListener([this] { RunAction(onBusPass); });
     ButtonCoin->onClick.AddListener([] { Engine::Log::Info("Main menu: the shop tab comes with the shop"); });
 }
 
@@ -58,8 +59,8 @@ void PopupMainMenu::Init() {
     DataManager& data = *DataManager::Instance();
     txtLevel->SetText(Engine::Localize("Game/txt_level", data.GameInfoPrefs().LevelReal()));
     txtCoin->SetText(std::to_string(data.GameCurrencyPrefs().coin));
-    RefreshPackButtons();
-    DelayCallback(EmptyCollectionSeconds, [this] { Run(onCollectRewardComplete); });
+    PackButtonsOfPage().RefreshAll();
+    DelayCallback(EmptyCollectionSeconds, [this] { RunAction(onCollectRewardComplete); });
 }
 
 void PopupMainMenu::AddListener() {
@@ -70,23 +71,8 @@ void PopupMainMenu::RemoveListener() {
     Corvan::Framework::Server::Get<::OnPackageChanged>().RemoveListener({this, &PopupMainMenu::OnPackageChanged});
 }
 
-void PopupMainMenu::OnPackageChanged(PackageType pack) {
-    switch (pack) {
-        case PackageType::StarterPack:
-        case PackageType::EnjoyPack:
-        case PackageType::VIPSlot:
-        case PackageType::NoAds: RefreshPackButtons(); break;
-        default: break;
-    }
-}
+void PopupMainMenu::OnPackageChanged(PackageType pack) { PackButtonsOfPage().Refresh(pack); }
 
-void PopupMainMenu::RefreshPackButtons() {
-    const auto& packs = DataManager::Instance()->GamePackagePrefs();
-    objButtonStarterEnjoyPack->SetActive(!(packs.starterPackUnlocked && packs.enjoyPackUnlocked));
-    objButtonNoAdsPack->SetActive(!packs.noAdsPackUnlocked);
-    objButtonVIPSlotPack->SetActive(!packs.vipSlotPackUnlocked);
-}
-
-void PopupMainMenu::Run(const Action& action) {
-    if (action) action();
+PackButtons PopupMainMenu::PackButtonsOfPage() const {
+    return {objButtonStarterEnjoyPack, objButtonNoAdsPack, objButtonVIPSlotPack};
 }

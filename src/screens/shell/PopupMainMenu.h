@@ -6,6 +6,7 @@
 
 #include "playerdata/economy/Enums.h"
 #include "screens/popup/PopupClass.h"
+#include "screens/shell/PackButtons.h"
 
 namespace Engine {
 class Button;
@@ -37,7 +38,7 @@ public:
     void Bind(Corvan::Framework::PopupBinder& binder) override;
 
     // Each pack's button shows while the pack is not owned.
-    void RefreshPackButtons();
+    PackButtons PackButtonsOfPage() const;
 
 protected:
     // A pack bought while the page exists hides its button at once.
@@ -46,5 +47,4 @@ protected:
 
 private:
     void OnPackageChanged(PackageType pack);
-    static void Run(const Action& action);
 };
