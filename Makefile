@@ -29,9 +29,11 @@ bench: bootstrap
 	@cmake --build --preset release -j $(JOBS)
 	@for b in build/release/bin/bench_*; do echo "== $$b"; $$b; done
 
+# Only the fuzz targets: clang 14 cannot compile some of the screens' coroutines under its sanitizers,
+# and the screens take no outside input of their own.
 fuzz: bootstrap
 	@cmake --preset fuzz >/dev/null
-	@cmake --build --preset fuzz -j $(JOBS)
+	@cmake --build --preset fuzz -j $(JOBS) --target $(basename $(notdir $(wildcard fuzz/*.cpp)))
 
 clean:
 	rm -rf build

@@ -13,6 +13,7 @@ public:
 };
 
 struct InstalledAdService {
+    explicit InstalledAdService(std::unique_ptr<AdServiceReadiness> installed) : service(std::move(installed)) {}
     std::unique_ptr<AdServiceReadiness> service;
 };
 
