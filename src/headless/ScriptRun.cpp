@@ -30,7 +30,8 @@ std::string ScriptRun::Where(const ScriptAction& action) const {
 }
 
 std::optional<std::string> ScriptRun::BeforeFrame(Engine::World& world, int frame) {
-    for (; next < actions.size() && base + actions[next].frame <= frame; ++next) {
+    // Counted as frames since `base` (never past `frame`): a line's frame may be as large as an int holds.
+    for (; next < actions.size() && actions[next].frame <= frame - base; ++next) {
         const ScriptAction& action = actions[next];
         switch (action.kind) {
             case ScriptAction::Kind::Tap:
@@ -57,7 +58,7 @@ std::optional<std::string> ScriptRun::BeforeFrame(Engine::World& world, int fram
 std::optional<std::string> ScriptRun::Unfinished(int framesRun) const {
     // A wait whose frame the run never reached has not begun.
     if (next >= actions.size() || actions[next].kind != ScriptAction::Kind::WaitPopup ||
-        base + actions[next].frame >= framesRun)
+        actions[next].frame >= framesRun - base)
         return std::nullopt;
     return Where(actions[next]) + "popup " + actions[next].target + " never opened (the run ended at frame " +
            std::to_string(framesRun) + ")";

@@ -86,4 +86,18 @@ TEST_F(ScriptRunTest, AWaitForAPopupThatNeverOpensIsAnErrorAtTheEnd) {
     EXPECT_EQ(run.Unfinished(50), "s:2: popup PopupWin never opened (the run ended at frame 50)");
 }
 
+TEST_F(ScriptRunTest, ALineFarPastAWaitNeverComesEarly) {
+    // The last frame a line may name, counted from a popup that opened late in the run.
+    screens.open.insert("PopupGamePlay");
+    screens.nodes["PopupGamePlay/Top/ButtonSetting"] = {100.0f, 200.0f};
+    const auto script = Read("30 wait-popup PopupGamePlay\n2147483647 tap-ui PopupGamePlay/Top/ButtonSetting\n"
+                             "2147483647 wait-popup PopupWin\n");
+    ScriptRun run(script, "s", &screens);
+    for (int frame = 0; frame < 60; ++frame) {
+        ASSERT_EQ(Before(run, frame), std::nullopt);
+        EXPECT_FALSE(world.input.down) << "frame " << frame;
+    }
+    EXPECT_EQ(run.Unfinished(60), std::nullopt) << "the run ended long before the line's frame";
+}
+
 }  // namespace
