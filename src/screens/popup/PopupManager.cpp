@@ -117,6 +117,8 @@ void PopupManager::LowerMask() {
 void PopupManager::OnHidePopup(BasePopup& popup) {
     Engine::Node* mask = MaskClose(popup.node());
     if (!mask) return;
+    // Over the closing popup's own content, even when it stood in a dialog above: that one stays usable.
+    mask->SetParent(popup.node(), false);
     mask->SetAsLastSibling();
     mask->SetActive(true);
 }
