@@ -123,10 +123,11 @@ void PopupManager::OnHidePopup(BasePopup& popup) {
     mask->SetActive(true);
 }
 
-PopupManager::TopPopups PopupManager::ScanTop(Engine::Node* container, bool otherClearsDialog) {
+PopupManager::TopPopups PopupManager::ScanTop(Engine::Node* container, bool otherClearsDialog, const BasePopup* closing) {
     TopPopups top;
     for (int i = container->ChildCount() - 1; i >= 0; --i) {
         BasePopup* popup = container->GetChild(i)->GetComponent<BasePopup>();
+        if (popup == closing) continue;
         if (!popup) {
             if (otherClearsDialog) top.dialog = nullptr;
             continue;
@@ -145,8 +146,9 @@ void PopupManager::HidePopupComplete(BasePopup& popup) {
     if (mask) Lower(*mask);
     popup.node()->SetSiblingIndex(0);
 
-    TopPopups top = ScanTop(Group, false);
-    if ((!top.page || !top.page->node()->ActiveInHierarchy()) && subPopupManager) top = ScanTop(subPopupManager, true);
+    // A popup that closes without an animation is still active here: it is never the new top.
+    TopPopups top = ScanTop(Group, false, &popup);
+    if ((!top.page || !top.page->node()->ActiveInHierarchy()) && subPopupManager) top = ScanTop(subPopupManager, true, &popup);
     if (top.dialog && mask) {
         mask->SetParent(top.dialog->node(), false);
         Lower(*mask);
