@@ -55,8 +55,13 @@ int main(int argc, char** argv) {
     auto* frames = app.add_option("--frames", options.frames, "Frames to run, then exit")->check(WholeNumber(0));
     app.add_flag("--until-end", options.untilEnd, "Run until the level is won or lost (at most 10 game minutes)")
         ->excludes(frames);
-    const CLI::Validator popupKey([](std::string& key) { return key.empty() ? std::string("an empty popup key") : std::string(); },
-                                  "KEY");
+    // A node path names no popup: such a run could only end when its 10 minutes are up.
+    const CLI::Validator popupKey(
+        [](std::string& key) {
+            if (key.empty()) return std::string("an empty popup key");
+            return key.find('/') == std::string::npos ? std::string() : std::string("a popup key, not a node path");
+        },
+        "KEY");
     app.add_option("--until-popup", options.untilPopup, "With --headless: run until the popup of this key opens")
         ->check(popupKey)
         ->needs("--headless")

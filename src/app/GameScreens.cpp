@@ -1,6 +1,7 @@
 #include "app/GameScreens.h"
 
 #include "platform/core/World.h"
+#include "platform/text/Excerpt.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
@@ -86,10 +87,10 @@ Engine::Outcome<glm::vec2> GameScreens::TapPoint(std::string_view path) const {
     const size_t slash = path.find('/');
     const std::string key(path.substr(0, slash));
     const BasePopup* popup = FindOpen(key);
-    if (!popup) return TapPointResult::Fail("no popup " + key + " is open");
+    if (!popup) return TapPointResult::Fail("no popup " + Engine::Strings::Excerpt(key) + " is open");
     const std::string below(slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1));
     Engine::Node* node = FindBelow(popup->node(), below);
-    if (!node) return TapPointResult::Fail("no node " + below + " in " + key);
+    if (!node) return TapPointResult::Fail("no node " + Engine::Strings::Excerpt(below) + " in " + Engine::Strings::Excerpt(key));
     if (!node->ActiveInHierarchy()) return TapPointResult::Fail("the node is hidden (inactive)");
     const auto* rect = node->GetComponent<Engine::RectTransform>();
     if (!rect) return TapPointResult::Fail("the node has no rectangle on screen");

@@ -24,6 +24,9 @@ int PlayHeadless(Engine::World& world, const HeadlessGameOptions& options) {
         const std::filesystem::path folder = options.dumpState->parent_path();
         if (std::error_code ec; !folder.empty() && !std::filesystem::is_directory(folder, ec))
             return Refuse(options.dumpState->string() + ": the folder " + folder.string() + " does not exist");
+        // The dump replaces its file whole; a device, a pipe or a folder in its place is never replaced.
+        if (std::error_code ec; std::filesystem::exists(*options.dumpState, ec) && !std::filesystem::is_regular_file(*options.dumpState, ec))
+            return Refuse(options.dumpState->string() + ": not a regular file");
     }
     std::vector<ScriptAction> script;
     if (options.script) {

@@ -65,6 +65,19 @@ void BlitEmoji(const Surface& from, TextPixels& to, int x, int y, float scale) {
     }
 }
 
+// The start of `run` that `font` draws within `width` pixels, and one more character for the glyph the
+// edge cuts: a run far past the raster's edge is never drawn whole.
+std::string_view Fitting(TTF_Font* font, const std::string& run, int width) {
+    int extent = 0, count = 0;
+    if (TTF_MeasureUTF8(font, run.c_str(), width, &extent, &count) != 0) return run;
+    std::size_t end = 0;
+    for (int seen = 0; end < run.size() && seen <= count; ++seen) {
+        ++end;
+        while (end < run.size() && (static_cast<unsigned char>(run[end]) & 0xC0) == 0x80) ++end;  // continuation bytes
+    }
+    return std::string_view(run).substr(0, end);
+}
+
 }  // namespace
 
 bool RasterizeText(FontLibrary& fonts, Face face, int pixels, int outline, const std::vector<std::string_view>& lines,
@@ -85,8 +98,8 @@ bool RasterizeText(FontLibrary& fonts, Face face, int pixels, int outline, const
     out = {};
     out.pad = outline + 1;
     out.lineHeight = fonts.LineHeight(face, pixels);
-    out.width = widest + 2 * out.pad;
-    out.height = static_cast<int>(lines.size()) * out.lineHeight + 2 * out.pad;
+    out.width = std::min(widest + 2 * out.pad, kMaxTextSide);
+    out.height = static_cast<int>(std::min<std::size_t>(lines.size() * out.lineHeight + 2 * out.pad, kMaxTextSide));
     out.mask.assign(static_cast<size_t>(out.width) * out.height * 2, 0);
 
     const SDL_Color white{255, 255, 255, 255};
@@ -95,16 +108,20 @@ bool RasterizeText(FontLibrary& fonts, Face face, int pixels, int outline, const
         const int slack = widest - widths[i];
         int x = out.pad + (align == LineAlign::Centre ? slack / 2 : align == LineAlign::Right ? slack : 0);
         const int y = out.pad + static_cast<int>(i) * out.lineHeight;
+        if (y >= out.height) break;
         fonts.ForEachRun(face, lines[i], [&](const FontLibrary::Run& r) {
+            if (x >= out.width) return;
             run.assign(r.text);
             if (r.emoji) {
                 if (!emoji) return;
+                run.resize(Fitting(emoji, run, static_cast<int>(static_cast<float>(out.width - x) / emojiScale)).size());
                 Surface glyphs(TTF_RenderUTF8_Blended(emoji, run.c_str(), white));
                 if (!glyphs.s) return;
                 BlitEmoji(glyphs, out, x, y, emojiScale);
                 x += static_cast<int>(std::lround(glyphs.s->w * emojiScale));
                 return;
             }
+            run.resize(Fitting(font, run, out.width - x).size());
             Surface fill(TTF_RenderUTF8_Blended(font, run.c_str(), white));
             if (!fill.s) return;
             BlitCoverage(fill, out, x, y, 0);

@@ -11,6 +11,10 @@ namespace Desktop {
 
 enum class LineAlign { Left, Centre, Right };
 
+// The largest side of a text raster: every driver takes a texture this big, and a text that would be
+// larger (a broken term table) is cut there.
+inline constexpr int kMaxTextSide = 4096;
+
 struct TextPixels {
     int width = 0;
     int height = 0;
@@ -20,7 +24,8 @@ struct TextPixels {
     std::vector<unsigned char> emoji;   // 4 bytes a pixel premultiplied RGBA, or empty
 };
 
-// Rasterises `lines` with `face` at `pixels`, each line placed by `align` inside the widest one.
+// Rasterises `lines` with `face` at `pixels`, each line placed by `align` inside the widest one; what
+// lies past kMaxTextSide is left out.
 bool RasterizeText(FontLibrary& fonts, Face face, int pixels, int outline, const std::vector<std::string_view>& lines,
                    LineAlign align, TextPixels& out);
 

@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/scene/Node.h"
+#include "platform/text/Excerpt.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ std::string ScriptRun::Where(const ScriptAction& action) const {
 }
 
 std::optional<std::string> ScriptRun::BeforeFrame(Engine::World& world, int frame) {
-    for (; next < actions.size() && base + actions[next].frame <= frame; ++next) {
+    // Counted as frames since `base` (never past `frame`): a line's frame may be as large as an int holds.
+    for (; next < actions.size() && actions[next].frame <= frame - base; ++next) {
         const ScriptAction& action = actions[next];
         switch (action.kind) {
             case ScriptAction::Kind::Tap:
@@ -40,7 +42,7 @@ std::optional<std::string> ScriptRun::BeforeFrame(Engine::World& world, int fram
             case ScriptAction::Kind::TapUi: {
                 const auto point = probe ? probe->TapPoint(action.target)
                                          : Engine::Outcome<glm::vec2>::Fail("no screens are open");
-                if (!point) return Where(action) + "tap-ui " + action.target + " refused at frame " +
+                if (!point) return Where(action) + "tap-ui " + Engine::Strings::Excerpt(action.target) + " refused at frame " +
                                    std::to_string(frame) + ": " + point.error;
                 BoardTaps::Tap(world, *point);
                 break;
@@ -57,8 +59,8 @@ std::optional<std::string> ScriptRun::BeforeFrame(Engine::World& world, int fram
 std::optional<std::string> ScriptRun::Unfinished(int framesRun) const {
     // A wait whose frame the run never reached has not begun.
     if (next >= actions.size() || actions[next].kind != ScriptAction::Kind::WaitPopup ||
-        base + actions[next].frame >= framesRun)
+        actions[next].frame >= framesRun - base)
         return std::nullopt;
-    return Where(actions[next]) + "popup " + actions[next].target + " never opened (the run ended at frame " +
+    return Where(actions[next]) + "popup " + Engine::Strings::Excerpt(actions[next].target) + " never opened (the run ended at frame " +
            std::to_string(framesRun) + ")";
 }

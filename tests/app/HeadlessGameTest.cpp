@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -164,6 +166,28 @@ TEST_F(BoardHeadlessRun, AMalformedScriptOrAnUnloadableLevelRefusesTheRun) {
     Engine::World second;
     EXPECT_EQ(PlayHeadless(second, broken), 1);
     EXPECT_FALSE(std::filesystem::exists(dir / "state.json")) << "no dump for a run that never started";
+}
+
+// The dump is written as a new file put in place of the old one: a device, a pipe or a folder
+// standing at its path is refused before the run and left as it is.
+TEST_F(BoardHeadlessRun, ADumpPathThatIsNotARegularFileIsRefusedAndLeftAlone) {
+    const std::filesystem::path pipe = dir / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    std::filesystem::create_directories(dir / "folder");
+    for (const std::filesystem::path& target : {pipe, dir / "folder"}) {
+        HeadlessGameOptions options = Options();
+        options.levelList = OneBusList();
+        options.frames = 3;
+        options.dumpState = target;
+        Engine::World world;
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(PlayHeadless(world, options), 1) << target;
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(target.string() + ": not a regular file"), std::string::npos) << said;
+        EXPECT_EQ(world.time.frameCount, 0) << "refused before the run";
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "folder"));
 }
 
 TEST_F(BoardHeadlessRun, WinningStoresTheNextLevelWhichTheNextRunOpensAndResetForgets) {

@@ -86,4 +86,35 @@ TEST_F(ScriptRunTest, AWaitForAPopupThatNeverOpensIsAnErrorAtTheEnd) {
     EXPECT_EQ(run.Unfinished(50), "s:2: popup PopupWin never opened (the run ended at frame 50)");
 }
 
+TEST_F(ScriptRunTest, ALineFarPastAWaitNeverComesEarly) {
+    // The last frame a line may name, counted from a popup that opened late in the run.
+    screens.open.insert("PopupGamePlay");
+    screens.nodes["PopupGamePlay/Top/ButtonSetting"] = {100.0f, 200.0f};
+    const auto script = Read("30 wait-popup PopupGamePlay\n2147483647 tap-ui PopupGamePlay/Top/ButtonSetting\n"
+                             "2147483647 wait-popup PopupWin\n");
+    ScriptRun run(script, "s", &screens);
+    for (int frame = 0; frame < 60; ++frame) {
+        ASSERT_EQ(Before(run, frame), std::nullopt);
+        EXPECT_FALSE(world.input.down) << "frame " << frame;
+    }
+    EXPECT_EQ(run.Unfinished(60), std::nullopt) << "the run ended long before the line's frame";
+}
+
+TEST_F(ScriptRunTest, MessagesQuoteTheScriptsWordsShortAndPrintable) {
+    screens.open.insert("PopupGamePlay");
+    const std::string longName(300, 'A');
+    const auto script = Read("1 tap-ui PopupGamePlay/" + longName + "\n");
+    ScriptRun run(script, "s", &screens);
+    ASSERT_EQ(Before(run, 0), std::nullopt);
+    const auto refused = Before(run, 1);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(*refused, "s:1: tap-ui PopupGamePlay/" + std::string(46, 'A') +
+                            "... refused at frame 1: the node is covered by Mask");
+
+    const auto waiting = Read("1 wait-popup Popup\x1b[31mWin\n");
+    ScriptRun waits(waiting, "s", &screens);
+    for (int frame = 0; frame < 5; ++frame) ASSERT_EQ(Before(waits, frame), std::nullopt);
+    EXPECT_EQ(waits.Unfinished(5), "s:1: popup Popup\\x1B[31mWin never opened (the run ended at frame 5)");
+}
+
 }  // namespace

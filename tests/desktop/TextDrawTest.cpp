@@ -122,4 +122,28 @@ TEST_F(TextDraw, MetricsAgreeWithTheRaster) {
     }
 }
 
+// A text far longer than a texture can be (a broken term table) is cut at the raster's largest side
+// instead of giving a texture the driver refuses, which draws as a black band.
+TEST_F(TextDraw, ATextLongerThanATextureIsCutAtItsLargestSide) {
+    Desktop::UiTextCache cache(fonts);
+    const std::string line(20000, 'W');
+    const std::string column = [] {
+        std::string text;
+        for (int i = 0; i < 400; ++i) text += "W\n";
+        return text;
+    }();
+    std::vector<std::string_view> lines;
+    for (size_t at = 0; at < column.size(); at += 2) lines.emplace_back(column.data() + at, 1);
+    for (const auto& [text, broken] : {std::pair{std::string_view(line), std::vector<std::string_view>{line}},
+                                       std::pair{std::string_view(column), lines}}) {
+        const auto* t = cache.Get({text, Desktop::Face::Body, 48, 2}, broken);
+        ASSERT_NE(t, nullptr);
+        EXPECT_LE(t->quad.size.x, Desktop::kMaxTextSide);
+        EXPECT_LE(t->quad.size.y, Desktop::kMaxTextSide);
+        EXPECT_GT(t->quad.size.x * t->quad.size.y, 40.0f * 40.0f);
+        const auto px = Draw(*t, {1, 1, 1, 1}, {0, 0, 0, 0});
+        EXPECT_GT(Count(px, [](const unsigned char* p) { return p[3] > 200 && p[0] > 200; }), 100) << "ink shows";
+    }
+}
+
 }  // namespace

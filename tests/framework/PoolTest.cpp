@@ -41,6 +41,18 @@ TEST(Pools, InitPreparesInactiveAndGetObjectTakesFirstFreeThenGrows) {
     EXPECT_EQ(pool->GetObject(), a);
 }
 
+// A prefab that cannot be made (a broken template, logged by the prefab) leaves the pool empty.
+TEST(Pools, APrefabThatMakesNothingLeavesThePoolEmpty) {
+    Engine::World world;
+    auto* pool = Engine::Node::Create("toastPool")->AddComponent<Pool>();
+    pool->prefab = [](Engine::Node*) -> Engine::Node* { return nullptr; };
+    pool->prepareNumber = 4;
+    pool->Init();
+    EXPECT_TRUE(pool->pooledList.empty());
+    EXPECT_EQ(pool->GetObject(), nullptr);
+    EXPECT_TRUE(pool->pooledList.empty());
+}
+
 TEST(Pools, ResetWithSetParentBringsEveryInstanceHomeAndReportsDestroyedOnes) {
     Engine::World world;
     Pool* pool = MakePool(3);

@@ -15,11 +15,14 @@ namespace {
 
 using Corvan::Framework::UIButton;
 
-class Closable : public CountingPopup<Closable> {
+template <class T>
+class ClosablePopup : public CountingPopup<T> {
 public:
     UIButton* button = nullptr;
     void Bind(Corvan::Framework::PopupBinder& binder) override { binder.Bind("Panel/ButtonClose", button); }
 };
+class Closable : public ClosablePopup<Closable> {};
+class ClosableOnTop : public ClosablePopup<ClosableOnTop> {};
 
 class PopupInput : public PopupFixture {
 protected:
@@ -28,6 +31,7 @@ protected:
         world.services.Emplace<Corvan::Framework::ScreenSound>(
             Corvan::Framework::ScreenSound{[this](std::string_view clip) { sounds.emplace_back(clip); }});
         templates["Popups/Closable"] = ScaledDialog();
+        templates["Popups/ClosableOnTop"] = ScaledDialog();
     }
     glm::vec2 Centre() const { return {world.screen.width / 2.0f, world.screen.height / 2.0f}; }
     void Press(glm::vec2 at) {
@@ -65,6 +69,31 @@ TEST_F(PopupInput, TheMaskSwallowsTapsOnTheClosingPopupForTheWholeHide) {
     EXPECT_GE(taps, 22);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(Engine::EventSystem::Of(world).Raycast(Centre()), nullptr);
+}
+
+// The mask covers the dialog that closes, wherever it stood before: a dialog closing under another
+// leaves the top one tappable and its own buttons covered.
+TEST_F(PopupInput, ADialogClosingUnderAnotherTakesTheMaskFromTheTopOne) {
+    Closable* under = Closable::Show();
+    ClosableOnTop* top = ClosableOnTop::Show();
+    int clicks = 0;
+    top->button->onClick.AddListener([&clicks] { ++clicks; });
+    StepSeconds(1);
+
+    Closable::Dismiss();
+    Step();
+    EXPECT_EQ(Mask()->Parent(), under->node());
+    EXPECT_TRUE(Mask()->ActiveSelf());
+    EXPECT_EQ(Mask()->SiblingIndex(), under->node()->ChildCount() - 1);
+    int taps = 0;
+    while (under->node()->ActiveSelf()) {
+        Tap(Centre());
+        ++taps;
+    }
+    EXPECT_GE(taps, 20);
+    EXPECT_EQ(clicks, taps) << "the top dialog took every tap while the one under it closed";
+    EXPECT_EQ(Mask()->Parent(), top->node());
+    EXPECT_FALSE(Mask()->ActiveSelf());
 }
 
 TEST_F(PopupInput, ButtonPressScalesOnRealTimeTintsAndSounds) {

@@ -59,6 +59,7 @@ TEST_F(PopupParts, BadSettingsNameTheTemplateTheNodeAndTheReason) {
         {{{"isIntro", 1}}, "node \"Configured\": popup.isIntro: expected true or false"},
         {{{"animDuration", -1}}, "popup.animDuration: expected seconds from 0 to 60"},
         {{{"customScale", {1}}}, "popup.customScale: expected [x, y] or [x, y, z]"},
+        {{{"customScale", {1e300, 1.0}}}, "popup.customScale: expected [x, y] or [x, y, z]"},
         {{{"Intro_Animations", {"Panel"}}}, "node \"Configured/Panel\": no UIAnimationConfig component"},
         {{{"ignoreMaskclose", true}}, "popup.ignoreMaskclose: unknown setting"},
         {{1, 2}, "popup: expected an object"},

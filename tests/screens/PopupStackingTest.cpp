@@ -101,6 +101,23 @@ TEST_F(PopupStacking, PageUnderADialogNeverTakesTheMaskAndIsReportedOnTopAfterTh
     EXPECT_FALSE(Mask()->IsChildOf(page->node()));
 }
 
+// A popup without a hide animation is still active while the manager looks for the new top: it is
+// never taken for the page or the dialog that is left.
+TEST_F(PopupStacking, APopupClosingAtOnceIsNotReportedAsTheTopPage) {
+    PageHome* page = PageHome::Show();
+    ASSERT_TRUE(page);
+    PageHome::Dismiss();
+    EXPECT_FALSE(page->node()->ActiveSelf());
+    ASSERT_FALSE(changes.empty());
+    EXPECT_EQ(changes.back(), nullptr) << "no page is left open";
+
+    PageScaled* under = PageScaled::Show();
+    StepSeconds(1.0f);
+    PageHome::Show();
+    PageHome::Dismiss();
+    EXPECT_EQ(changes.back(), under);
+}
+
 TEST_F(PopupStacking, TheMaskIsMadeWhenAHideFirstNeedsIt) {
     PageScaled* page = PageScaled::Show();
     ASSERT_TRUE(page);

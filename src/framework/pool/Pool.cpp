@@ -7,12 +7,16 @@ namespace Corvan::Framework {
 
 void Pool::Init() {
     pooledList.clear();
-    for (int i = 0; i < prepareNumber; ++i) CreateObject()->SetActive(false);
+    for (int i = 0; i < prepareNumber; ++i) {
+        Engine::Node* made = CreateObject();
+        if (!made) return;  // the prefab said why
+        made->SetActive(false);
+    }
 }
 
 Engine::Node* Pool::CreateObject() {
     Engine::Node* instance = prefab(node());
-    pooledList.emplace_back(instance);
+    if (instance) pooledList.emplace_back(instance);
     return instance;
 }
 
@@ -23,7 +27,7 @@ Engine::Node* Pool::GetObject() {
             return n;
         }
     Engine::Node* made = CreateObject();
-    made->SetActive(true);
+    if (made) made->SetActive(true);
     return made;
 }
 

@@ -117,14 +117,17 @@ void PopupManager::LowerMask() {
 void PopupManager::OnHidePopup(BasePopup& popup) {
     Engine::Node* mask = MaskClose(popup.node());
     if (!mask) return;
+    // Over the closing popup's own content, even when it stood in a dialog above: that one stays usable.
+    mask->SetParent(popup.node(), false);
     mask->SetAsLastSibling();
     mask->SetActive(true);
 }
 
-PopupManager::TopPopups PopupManager::ScanTop(Engine::Node* container, bool otherClearsDialog) {
+PopupManager::TopPopups PopupManager::ScanTop(Engine::Node* container, bool otherClearsDialog, const BasePopup* closing) {
     TopPopups top;
     for (int i = container->ChildCount() - 1; i >= 0; --i) {
         BasePopup* popup = container->GetChild(i)->GetComponent<BasePopup>();
+        if (popup == closing) continue;
         if (!popup) {
             if (otherClearsDialog) top.dialog = nullptr;
             continue;
@@ -143,8 +146,9 @@ void PopupManager::HidePopupComplete(BasePopup& popup) {
     if (mask) Lower(*mask);
     popup.node()->SetSiblingIndex(0);
 
-    TopPopups top = ScanTop(Group, false);
-    if ((!top.page || !top.page->node()->ActiveInHierarchy()) && subPopupManager) top = ScanTop(subPopupManager, true);
+    // A popup that closes without an animation is still active here: it is never the new top.
+    TopPopups top = ScanTop(Group, false, &popup);
+    if ((!top.page || !top.page->node()->ActiveInHierarchy()) && subPopupManager) top = ScanTop(subPopupManager, true, &popup);
     if (top.dialog && mask) {
         mask->SetParent(top.dialog->node(), false);
         Lower(*mask);

@@ -58,8 +58,8 @@ private:
         BasePopup* page = nullptr;
         BasePopup* dialog = nullptr;
     };
-    // From the top child down: the first page met, up to the first dialog met.
-    static TopPopups ScanTop(Engine::Node* container, bool otherClearsDialog);
+    // From the top child down, passing over `closing`: the first page met, up to the first dialog met.
+    static TopPopups ScanTop(Engine::Node* container, bool otherClearsDialog, const BasePopup* closing);
 
     static inline Engine::Handle<PopupManager> instance;
 };

@@ -1,10 +1,12 @@
 #include "screens/popup/PopupSettings.h"
 
+#include <optional>
 #include <string>
 
 #include <fmt/format.h>
 
 #include "platform/tween/EaseName.h"
+#include "platform/ui/UiValues.h"
 #include "screens/popup/UIAnimationConfig.h"
 
 namespace Corvan::Framework {
@@ -34,8 +36,9 @@ public:
         if (!value.is_array() || value.size() < 2 || value.size() > 3) return Bad(key, "[x, y] or [x, y, z]");
         glm::vec3 v(1.0f);
         for (size_t i = 0; i < value.size(); ++i) {
-            if (!value[i].is_number()) return Bad(key, "[x, y] or [x, y, z]");
-            v[static_cast<int>(i)] = value[i].get<float>();
+            const std::optional<float> n = Engine::UiValues::Number(value[i]);
+            if (!n) return Bad(key, "[x, y] or [x, y, z]");
+            v[static_cast<int>(i)] = *n;
         }
         out = v;
     }

@@ -135,4 +135,28 @@ TEST_F(Connectivity, OfflineFailsAtOnceWithoutARequest) {
     EXPECT_EQ(server.Requests(), 0);
 }
 
+TEST_F(Connectivity, ABodyThatNeverEndsIsCutOffLongBeforeTheTimeOut) {
+    LocalHttpServer server = LocalHttpServer::EndlessBody();
+    check.SetTestPage(server.Url());
+    check.SetTimeoutSeconds(60);
+    check.Start();
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(Answer(check), Status::NotConnected);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 15s) << check.Error();
+    EXPECT_NE(check.Error().find("longer"), std::string::npos) << check.Error();
+    EXPECT_TRUE(PollUntil([&] { return server.ClientHungUp(); }));
+}
+
+TEST_F(Connectivity, AHugeTimeOutStillWaitsForTheAnswer) {
+    // Far more milliseconds than a long holds: the check must not take it for no time at all.
+    LocalHttpServer server("");
+    check.SetTestPage(server.Url());
+    check.SetTimeoutSeconds(1e300);
+    check.Start();
+    ASSERT_TRUE(PollUntil([&] { return server.Requests() == 1 || check.Poll() != Status::Running; }));
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(check.Poll(), Status::Running) << check.Error();
+    check.Cancel();
+}
+
 }  // namespace

@@ -1,9 +1,10 @@
 // A one-connection-at-a-time HTTP server on 127.0.0.1 for the connectivity tests: it answers every
-// request with a fixed reply, or with nothing at all (to show the time-out and the cancel), and tells
-// when the client hung up.
+// request with a fixed reply, or with nothing at all (to show the time-out and the cancel), or with a
+// body that never ends, and tells when the client hung up.
 #pragma once
 
 #include <atomic>
+#include <cerrno>
 #include <string>
 #include <thread>
 
@@ -15,7 +16,8 @@
 class LocalHttpServer {
 public:
     // `reply` is sent whole after the request arrives; empty means the request is never answered.
-    explicit LocalHttpServer(std::string replyText) : reply(std::move(replyText)) {
+    explicit LocalHttpServer(std::string replyText, bool endlessBody = false)
+        : reply(std::move(replyText)), endless(endlessBody) {
         listener = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
@@ -32,6 +34,9 @@ public:
         worker.join();
         ::close(listener);
     }
+
+    // Answers 200 with a chunked body it sends until the client hangs up.
+    static LocalHttpServer EndlessBody() { return LocalHttpServer("HTTP/1.1 200 X\r\nTransfer-Encoding: chunked\r\n\r\n", true); }
 
     std::string Url(const std::string& path = "/") const { return "http://127.0.0.1:" + std::to_string(port) + path; }
     int Requests() const { return requests.load(); }
@@ -70,6 +75,7 @@ private:
         ++requests;
         if (!reply.empty()) {
             ::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+            if (endless) SendChunksUntilHangUp(client);
             return;
         }
         while (!stop) {
@@ -81,7 +87,20 @@ private:
         }
     }
 
+    void SendChunksUntilHangUp(int client) {
+        const std::string chunk = "1000\r\n" + std::string(0x1000, 'x') + "\r\n";
+        while (!stop) {
+            pollfd p{client, POLLOUT, 0};
+            if (::poll(&p, 1, 50) <= 0) continue;
+            if (::send(client, chunk.data(), chunk.size(), MSG_NOSIGNAL | MSG_DONTWAIT) < 0 && errno != EAGAIN) {
+                hungUp = true;
+                return;
+            }
+        }
+    }
+
     std::string reply;
+    bool endless = false;
     int listener = -1;
     int port = 0;
     std::atomic<bool> stop{false};

@@ -82,16 +82,23 @@ TEST_F(HudScript, TheCoinCounterOpensTheShopToo) {
 // A missing, hidden or covered node is refused with the line and the reason; the run stops there with
 // exit 1.
 TEST_F(HudScript, ATapOnAMissingHiddenOrCoveredNodeStopsTheScript) {
-    const std::pair<const char*, const char*> refusals[] = {
-        {"Safe/Top/NoSuchButton", "no node Safe/Top/NoSuchButton in PopupGamePlay"},
-        {"Safe/Top/LevelPill/HardIcon", "the node is hidden (inactive)"},
-        {"Safe/BtnGroup/ButtonSort/Icon", "the node is covered at its centre by PopupGamePlay/Safe/BtnGroup/ButtonSort"},
+    struct Refusal {
+        const char* path;
+        const char* shown;  // as the message writes it: short and printable
+        const char* reason;
     };
-    for (const auto& [path, reason] : refusals) {
+    const Refusal refusals[] = {
+        {"Safe/Top/NoSuchButton", "Safe/Top/NoSuchButton", "no node Safe/Top/NoSuchButton in PopupGamePlay"},
+        {"Safe/Top/LevelPill/HardIcon", "Safe/Top/LevelPill/HardIcon", "the node is hidden (inactive)"},
+        {"Safe/BtnGroup/ButtonSort/Icon", "Safe/BtnGroup/ButtonSort/Icon",
+         "the node is covered at its centre by PopupGamePlay/Safe/BtnGroup/ButtonSort"},
+        {"Safe/\x1b[2J", "Safe/\\x1B[2J", "no node Safe/\\x1B[2J in PopupGamePlay"},
+    };
+    for (const auto& [path, shown, reason] : refusals) {
         ::testing::internal::CaptureStderr();
         EXPECT_EQ(Play(std::string("2 wait-popup PopupGamePlay\n3 tap-ui PopupGamePlay/") + path + "\n", 10), 1) << path;
         const std::string said = ::testing::internal::GetCapturedStderr();
-        EXPECT_NE(said.find("moves.txt:2: tap-ui PopupGamePlay/" + std::string(path) + " refused at frame"), std::string::npos) << said;
+        EXPECT_NE(said.find("moves.txt:2: tap-ui PopupGamePlay/" + std::string(shown) + " refused at frame"), std::string::npos) << said;
         EXPECT_NE(said.find(reason), std::string::npos) << said;
     }
 }
