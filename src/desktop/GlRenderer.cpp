@@ -23,18 +23,22 @@ void main() {
 }
 )";
 
-// A soft sun from above and behind the viewer, a sky fill, and the highlight mixed towards white.
+// A soft sun from above and behind the viewer, a sky fill, the mesh's highlight mixed towards white and
+// its node's glow towards the glow colour.
 constexpr const char* kFragment = R"(#version 330 core
 in vec3 vNormal;
 uniform vec4 uColor;
 uniform float uHighlight;
+uniform vec4 uGlowColor;
+uniform float uGlow;
 out vec4 fragColor;
 void main() {
     vec3 n = normalize(vNormal);
     float sun = max(dot(n, normalize(vec3(-0.35, 1.0, -0.45))), 0.0);
     float fill = 0.5 + 0.5 * n.y;
     vec3 lit = uColor.rgb * (0.45 + 0.45 * sun + 0.15 * fill);
-    fragColor = vec4(mix(lit, vec3(1.0), clamp(uHighlight, 0.0, 1.0)), uColor.a);
+    vec3 flashed = mix(lit, vec3(1.0), clamp(uHighlight, 0.0, 1.0));
+    fragColor = vec4(mix(flashed, uGlowColor.rgb, clamp(uGlow, 0.0, 1.0) * uGlowColor.a), uColor.a);
 }
 )";
 
@@ -46,6 +50,8 @@ GlRenderer::GlRenderer(UiResources& resources)
     uViewProjection = shader.Uniform("uViewProjection");
     uColor = shader.Uniform("uColor");
     uHighlight = shader.Uniform("uHighlight");
+    uGlowColor = shader.Uniform("uGlowColor");
+    uGlow = shader.Uniform("uGlow");
 }
 
 void GlRenderer::SetViewport(int width, int height) {
@@ -53,23 +59,32 @@ void GlRenderer::SetViewport(int width, int height) {
     viewportHeight = height;
 }
 
-void GlRenderer::Collect(const Engine::Node& node, const glm::vec3& cameraPosition) {
+const Engine::HighlightItem* GlRenderer::HighlightOf(const Engine::Node& node) const {
+    for (const Engine::HighlightItem& item : effects.Highlights())
+        if (item.node == &node) return &item;
+    return nullptr;
+}
+
+void GlRenderer::Collect(const Engine::Node& node, const glm::vec3& cameraPosition, const Engine::HighlightItem* highlight) {
     if (!node.ActiveInHierarchy()) return;
+    if (const Engine::HighlightItem* own = HighlightOf(node)) highlight = own;
     for (const auto& c : node.Components()) {
         const auto* mesh = dynamic_cast<const Engine::MeshRenderer*>(c.get());
         if (!mesh || !mesh->IsActiveAndEnabled()) continue;
         const glm::mat4 model = glm::scale(glm::translate(node.LocalToWorldMatrix(), mesh->offset), mesh->size);
         const float depth = glm::distance(glm::vec3(model[3]), cameraPosition);
-        (mesh->color.a < 0.999f ? transparent : opaque).push_back({mesh, model, depth});
+        (mesh->color.a < 0.999f ? transparent : opaque).push_back({mesh, model, depth, highlight});
     }
     texts.Collect(node);
-    for (const auto& child : node.Children()) Collect(*child, cameraPosition);
+    for (const auto& child : node.Children()) Collect(*child, cameraPosition, highlight);
 }
 
 void GlRenderer::Draw(const Item& item) {
     glUniformMatrix4fv(uModel, 1, GL_FALSE, glm::value_ptr(item.model));
     glUniform4fv(uColor, 1, glm::value_ptr(item.mesh->color));
     glUniform1f(uHighlight, item.mesh->highlight);
+    glUniform4fv(uGlowColor, 1, glm::value_ptr(item.highlight ? item.highlight->glowColor : glm::vec4(0.0f)));
+    glUniform1f(uGlow, item.highlight ? item.highlight->glow : 0.0f);
     const GpuMesh& m = meshes.Get(item.mesh->shape);
     glBindVertexArray(m.vao);
     glDrawArrays(GL_TRIANGLES, 0, m.vertexCount);
@@ -87,8 +102,9 @@ void GlRenderer::DrawScene(Engine::World& world, const Engine::Camera& camera) {
     const glm::vec3 eye = camera.node()->Position();
     opaque.clear();
     transparent.clear();
+    effects.Build(world);
     for (Engine::Scene* scene : {&world.scenes.PersistentScene(), &world.scenes.ActiveScene()})
-        for (const auto& root : scene->RootNodes()) Collect(*root, eye);
+        for (const auto& root : scene->RootNodes()) Collect(*root, eye, nullptr);
 
     glUseProgram(shader.Id());
     const glm::mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
@@ -106,6 +122,7 @@ void GlRenderer::DrawScene(Engine::World& world, const Engine::Camera& camera) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     for (const Item& item : transparent) Draw(item);
+    particles.Draw(effects, viewProjection, camera.ViewMatrix());
     glDisable(GL_DEPTH_TEST);
     texts.Draw(viewProjection);
     glDepthMask(GL_TRUE);
