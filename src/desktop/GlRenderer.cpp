@@ -1,6 +1,7 @@
 #include "desktop/GlRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -31,8 +32,13 @@ uniform vec4 uColor;
 uniform float uHighlight;
 uniform vec4 uGlowColor;
 uniform float uGlow;
+uniform bool uFlat;
 out vec4 fragColor;
 void main() {
+    if (uFlat) {
+        fragColor = uColor;
+        return;
+    }
     vec3 n = normalize(vNormal);
     float sun = max(dot(n, normalize(vec3(-0.35, 1.0, -0.45))), 0.0);
     float fill = 0.5 + 0.5 * n.y;
@@ -52,6 +58,7 @@ GlRenderer::GlRenderer(UiResources& resources)
     uHighlight = shader.Uniform("uHighlight");
     uGlowColor = shader.Uniform("uGlowColor");
     uGlow = shader.Uniform("uGlow");
+    uFlat = shader.Uniform("uFlat");
 }
 
 void GlRenderer::SetViewport(int width, int height) {
@@ -90,6 +97,38 @@ void GlRenderer::Draw(const Item& item) {
     glDrawArrays(GL_TRIANGLES, 0, m.vertexCount);
 }
 
+// An outline is the mesh grown by its width in pixels at its distance, drawn flat behind nothing it
+// should hide, with the mesh drawn again over it: only the rim round the silhouette stays. Works
+// whatever the winding of the meshes.
+void GlRenderer::DrawOutlines(const Engine::Camera& camera) {
+    const float tanHalf = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    glUniform1i(uFlat, 1);
+    glDepthMask(GL_FALSE);
+    bool any = false;
+    for (const Item& item : opaque) {
+        if (!item.highlight || item.highlight->outlineWidth <= 0) continue;
+        const float worldPerPixel = (camera.orthographic ? 2 * camera.orthographicSize : 2 * item.depth * tanHalf) /
+                                    static_cast<float>(std::max(viewportHeight, 1));
+        const float grow = 2 * item.highlight->outlineWidth * worldPerPixel;
+        glm::vec3 factor(1.0f);
+        for (int axis = 0; axis < 3; ++axis)
+            if (const float length = glm::length(glm::vec3(item.model[axis])); length > 1e-5f) factor[axis] = 1 + grow / length;
+        glUniformMatrix4fv(uModel, 1, GL_FALSE, glm::value_ptr(glm::scale(item.model, factor)));
+        glUniform4fv(uColor, 1, glm::value_ptr(item.highlight->outlineColor));
+        const GpuMesh& m = meshes.Get(item.mesh->shape);
+        glBindVertexArray(m.vao);
+        glDrawArrays(GL_TRIANGLES, 0, m.vertexCount);
+        any = true;
+    }
+    glUniform1i(uFlat, 0);
+    glDepthMask(GL_TRUE);
+    if (!any) return;
+    glDepthFunc(GL_LEQUAL);
+    for (const Item& item : opaque)
+        if (item.highlight && item.highlight->outlineWidth > 0) Draw(item);
+    glDepthFunc(GL_LESS);
+}
+
 void GlRenderer::Render(Engine::World& world) {
     glViewport(0, 0, viewportWidth, viewportHeight);
     glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
@@ -113,6 +152,7 @@ void GlRenderer::DrawScene(Engine::World& world, const Engine::Camera& camera) {
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     for (const Item& item : opaque) Draw(item);
+    DrawOutlines(camera);
 
     std::sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) {
         if (a.mesh->sortingOrder != b.mesh->sortingOrder) return a.mesh->sortingOrder < b.mesh->sortingOrder;

@@ -40,6 +40,7 @@ private:
     void Collect(const Engine::Node& node, const glm::vec3& cameraPosition, const Engine::HighlightItem* highlight);
     const Engine::HighlightItem* HighlightOf(const Engine::Node& node) const;
     void Draw(const Item& item);
+    void DrawOutlines(const Engine::Camera& camera);
 
     ShaderProgram shader;
     MeshLibrary meshes;
@@ -51,7 +52,7 @@ private:
     std::vector<Item> transparent;
     int viewportWidth = 540;
     int viewportHeight = 960;
-    GLint uModel = -1, uViewProjection = -1, uColor = -1, uHighlight = -1, uGlowColor = -1, uGlow = -1;
+    GLint uModel = -1, uViewProjection = -1, uColor = -1, uHighlight = -1, uGlowColor = -1, uGlow = -1, uFlat = -1;
 };
 
 }  // namespace Desktop
