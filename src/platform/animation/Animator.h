@@ -1,7 +1,7 @@
 // A state machine over named states: each state plays a clip of the ClipPlayer on the same node (when
 // there is one) and leaves by transitions on triggers, bool and float parameters and exit times.
 // Parameters and states are declared while building; setting them by name in play allocates nothing.
-// Game time unless `useRealTime`.
+// Game time unless `useRealTime`; entering a state hands that clock and the speeds to the player.
 #pragma once
 
 #include <string>
