@@ -49,8 +49,6 @@ Prefab EffectPrefab(std::string name, ParticleSettings settings) {
         auto* system = root->AddComponent<ParticleSystem>();
         system->settings = settings;
         system->deactivateWhenDone = true;
-        // Made active, it played with default settings; the pool deactivates it until it is spawned.
-        system->Play();
         return root;
     };
 }

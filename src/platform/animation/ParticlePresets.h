@@ -13,8 +13,9 @@ ParticleSettings UnlockBurst();    // a bright ring of sparks as a bay unlocks
 ParticleSettings Confetti();       // coloured flakes falling at the win
 ParticleSettings CollectSparkle(); // a few quick glints where a passenger is collected
 
-// A template for a pool: a node named `name` with a system of `settings` that plays when spawned and
-// deactivates itself (free again) once its last particle has died.
+// A template for a pool: a node named `name` with a system of `settings` that plays in the first frame
+// after it is spawned (where it was placed by then) and deactivates itself, free again, once its last
+// particle has died.
 Prefab EffectPrefab(std::string name, ParticleSettings settings);
 
 }  // namespace Engine::ParticlePresets

@@ -33,6 +33,7 @@ void ParticleSystem::Reserve() {
 }
 
 void ParticleSystem::Play() {
+    playPending = false;
     Reserve();
     particles.clear();
     // A copy of the world's generator tells the next number without taking it; the object id and the
@@ -47,16 +48,22 @@ void ParticleSystem::Play() {
 
 void ParticleSystem::OnEnable() {
     EffectRegistry::Of(World::Current()).Register(this);
-    if (playOnEnable) Play();
+    playPending = playOnEnable;
 }
 
 void ParticleSystem::OnDisable() {
     EffectRegistry::Of(World::Current()).Unregister(this);
     particles.clear();
     emitting = false;
+    playPending = false;
 }
 
 void ParticleSystem::Update() {
+    if (playPending) {
+        playPending = false;
+        Play();
+        return;  // the burst stands where it was made in this frame
+    }
     Simulate(useRealTime ? Time::unscaledDeltaTime() : Time::deltaTime());
     if (deactivateWhenDone && !IsAlive()) node()->SetActive(false);
 }

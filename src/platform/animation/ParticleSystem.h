@@ -29,6 +29,8 @@ struct Particle {
 class ParticleSystem : public Behaviour {
 public:
     ParticleSettings settings;
+    // Plays at the first frame after each enabling, so a pooled effect that is placed after it is taken
+    // from its pool emits where it was placed.
     bool playOnEnable = true;
     bool deactivateWhenDone = false;  // a pooled effect goes back to its pool when its last particle dies
     bool useRealTime = false;
@@ -59,6 +61,7 @@ private:
     std::vector<Particle> particles;
     RandomGenerator random;
     unsigned plays = 0;
+    bool playPending = false;
     bool emitting = false;
     float passTime = 0;
     float emitCredit = 0;  // particles owed to the rate, carried between frames

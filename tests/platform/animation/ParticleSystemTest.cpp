@@ -3,6 +3,7 @@
 // themselves.
 #include <vector>
 
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 #include "AnimationFixture.h"
@@ -127,10 +128,25 @@ TEST_F(ParticleSystemTest, EveryPresetPlaysFromItsPoolDrawsWithItsBlendAndFreesI
         EXPECT_FALSE(fx->ActiveSelf()) << "done within four seconds, back in the pool";
         EXPECT_EQ(world.spawnPools.CountFree(c.pool), 1);
         EXPECT_EQ(world.spawnPools.Spawn(c.pool), fx) << "the same instance serves again";
+        Step();
         EXPECT_FALSE(fx->GetComponent<ParticleSystem>()->Particles().empty()) << "and plays again";
         world.spawnPools.Despawn(c.pool, fx);
         list.Build(world);
         EXPECT_TRUE(list.Quads().empty());
+    }
+}
+
+TEST_F(ParticleSystemTest, AnEffectPlacedAfterItIsTakenFromItsPoolEmitsWhereItWasPlaced) {
+    world.spawnPools.CreatePool("sparkle", ParticlePresets::EffectPrefab("sparkle", ParticlePresets::CollectSparkle()), 1);
+    for (const glm::vec3 at : {glm::vec3(4, 0, 2), glm::vec3(-3, 1, 0)}) {
+        Node* fx = world.spawnPools.Spawn("sparkle");
+        fx->SetPosition(at);  // as the board does: take, then place
+        Step();
+        const auto particles = fx->GetComponent<ParticleSystem>()->Particles();
+        ASSERT_FALSE(particles.empty());
+        for (const Particle& p : particles) EXPECT_LT(glm::distance(p.position, at), 0.01f);
+        Step(Frames(1));
+        ASSERT_FALSE(fx->ActiveSelf());
     }
 }
 
