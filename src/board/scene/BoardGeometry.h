@@ -42,6 +42,8 @@ inline constexpr glm::vec3 RemovePartZoneSize{16.0f, 0.8f, 0.6f};
 // distance).
 inline constexpr float CameraTilt = 55.0f;
 inline constexpr float CameraDistance = 85.0f;
+// Clip planes close around the board: depth precision is what keeps the lot's flat layers apart.
+inline constexpr float CameraNear = 30.0f, CameraFar = 200.0f;
 inline constexpr float ViewCenterZ = 1.5f;
 inline constexpr float FieldOfView3By4 = 18.5f;
 inline constexpr float FieldOfView9By16 = 24.5f;

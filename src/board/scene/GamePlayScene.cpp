@@ -71,7 +71,7 @@ void BuildCamera(Engine::Node* parent) {
     Engine::Node* node = Point(parent, "Main Camera", target - tilt * glm::vec3(0, 0, 1) * CameraDistance);
     node->tag = TagKeys::MainCamera;
     node->localRotation = tilt;
-    auto* camera = node->AddComponent<Engine::Camera>(Engine::CameraDef{false, 5.0f, FieldOfView9By16, 1.0f, 200.0f});
+    auto* camera = node->AddComponent<Engine::Camera>(Engine::CameraDef{false, 5.0f, FieldOfView9By16, CameraNear, CameraFar});
     auto* fit = node->AddComponent<CameraFielOfViewUtls>();
     fit->cameras = {camera};
     fit->f3_4 = FieldOfView3By4;
@@ -93,7 +93,7 @@ Engine::Node* Wall(Engine::Node* parent, const char* name, glm::vec3 center, glm
 void BuildLot(Engine::Node* parent) {
     Engine::Node* lot = Engine::Node::Create("Lot", parent);
     const float outerX = RoadMaxX + RoadOffset, outerMinZ = RoadMinZ - RoadOffset, outerMaxZ = RoadMaxZ + RoadOffset;
-    Looks::Quad(lot, "Grass", 40.0f, 60.0f, {0.0f, -0.02f, 0.0f}, Looks::Grass, -3);
+    Looks::Quad(lot, "Grass", 90.0f, 120.0f, {0.0f, -0.02f, 0.0f}, Looks::Grass, -3);
     Looks::Quad(lot, "Kerb", 2 * outerX + 0.3f, outerMaxZ - outerMinZ + 0.3f, {0.0f, -0.015f, (outerMaxZ + outerMinZ) / 2},
                 Looks::Kerb, -2);
     Looks::Quad(lot, "Road", 2 * outerX, outerMaxZ - outerMinZ, {0.0f, -0.01f, (outerMaxZ + outerMinZ) / 2}, Looks::Road, -1);
