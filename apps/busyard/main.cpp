@@ -19,10 +19,23 @@
 
 namespace {
 
+// "WxH" with both sides whole numbers of 100 pixels or more; the error names what is wrong.
+std::string ReadWindowSize(const std::string& text, int& width, int& height) {
+    const size_t cross = text.find('x');
+    if (cross == std::string::npos) return Engine::Strings::Quote(text) + " is not WIDTHxHEIGHT";
+    std::string sides[2] = {text.substr(0, cross), text.substr(cross + 1)};
+    const CLI::Validator side = WholeNumber(100);
+    for (std::string& part : sides)
+        if (std::string why = side(part); !why.empty()) return why;
+    Engine::Strings::ReadWholeNumber(sides[0], width);
+    Engine::Strings::ReadWholeNumber(sides[1], height);
+    return {};
+}
+
 constexpr const char* Usage =
     "usage: busyard [--headless] [--data-dir DIR] [--reset-data] [--offline] [--level N] [--level-list FILE] [--seed S]\n"
     "               [--script FILE] [--autoplay] [--frames N | --until-end | --until-popup KEY] [--dump-state FILE] [--digest]\n"
-    "               [--screenshot FILE.png] [--width W] [--height H] [--frame-times]\n"
+    "               [--screenshot FILE.png] [--size WxH | --width W --height H] [--frame-times]\n"
     "       busyard --check-levels [--capture DIR] [--level-list FILE] [--data-dir DIR]\n"
     "       busyard --version | --help\n";
 
@@ -72,8 +85,16 @@ int main(int argc, char** argv) {
         ->needs("--headless");
     app.add_option("--screenshot", desktop.screenshotPath, "With --frames: write the last frame as a PNG")
         ->excludes("--headless");
-    app.add_option("--width", desktop.width, "Window width in pixels (default 540)")->check(WholeNumber(100))->excludes("--headless");
-    app.add_option("--height", desktop.height, "Window height in pixels (default 960)")->check(WholeNumber(100))->excludes("--headless");
+    const CLI::Validator sizeCheck([](std::string& text) {
+        int width = 0, height = 0;
+        return ReadWindowSize(text, width, height);
+    }, "WxH");
+    std::string size;
+    auto* sizeOption = app.add_option("--size", size, "Window and screenshot size in pixels, WIDTHxHEIGHT (default 540x960)")
+                           ->check(sizeCheck)
+                           ->excludes("--headless");
+    app.add_option("--width", desktop.width, "Window width in pixels (default 540)")->check(WholeNumber(100))->excludes("--headless")->excludes(sizeOption);
+    app.add_option("--height", desktop.height, "Window height in pixels (default 960)")->check(WholeNumber(100))->excludes("--headless")->excludes(sizeOption);
     app.add_flag("--frame-times", desktop.frameTimes, "At exit, print the mean and 99th percentile of the frame and render times")
         ->excludes("--headless");
     try {
@@ -83,6 +104,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "busyard: %s\n%s", e.what(), Usage);
         return 2;
     }
+    if (!size.empty()) ReadWindowSize(size, desktop.width, desktop.height);
     Engine::World world({.seed = options.seed});
     const LevelCheckOptions check{options.levelList, options.dataDir};
     if (checkLevels && captureFolder.empty()) return RunLevelCheck(world, check);

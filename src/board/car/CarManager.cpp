@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "board/gameplay/Gameplay.h"
-#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
 namespace {
@@ -11,17 +10,6 @@ namespace {
 constexpr glm::vec4 Rgb(unsigned rgb) {
     return {static_cast<float>((rgb >> 16) & 0xff) / 255.0f, static_cast<float>((rgb >> 8) & 0xff) / 255.0f,
             static_cast<float>(rgb & 0xff) / 255.0f, 1.0f};
-}
-
-constexpr glm::vec4 Grey = Rgb(0x808080);
-
-template <size_t N>
-glm::vec4 At(const std::array<glm::vec4, N>& colors, int color) {
-    if (color < 0 || color >= static_cast<int>(N)) {
-        Engine::Log::Error("Wrong: {}", color);
-        return Grey;
-    }
-    return colors[static_cast<size_t>(color)];
 }
 
 // Twelve hues that stay apart for common colour blindness: the first eleven are the bus colours.
@@ -42,10 +30,6 @@ ColorTheme MakeTheme(const std::array<unsigned, 12>& hues) {
 }
 
 }  // namespace
-
-glm::vec4 ColorTheme::GetCarMaterial(int color) const { return At(carMaterials, color); }
-glm::vec4 ColorTheme::GetGaraMaterial(int color) const { return At(GaraMaterials, color); }
-glm::vec4 ColorTheme::GetStickmanMaterial(int color) const { return At(stickmanMaterials, color); }
 
 CarManager CarManager::WithBuiltInThemes() { return CarManager{{MakeTheme(Palette), MakeTheme(Pastel)}, 0}; }
 

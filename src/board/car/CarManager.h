@@ -1,22 +1,11 @@
 // The colour themes of buses, garages and passengers, and which one is active.
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include <glm/vec4.hpp>
 
-// One colour theme: RGBA by colour index. Buses and garages use 0..10, passengers 0..11.
-struct ColorTheme {
-    std::array<glm::vec4, 11> carMaterials{};
-    std::array<glm::vec4, 11> GaraMaterials{};
-    std::array<glm::vec4, 12> stickmanMaterials{};
-
-    // The colour at that index; outside the valid range an error "Wrong: " + index and grey.
-    glm::vec4 GetCarMaterial(int color) const;
-    glm::vec4 GetGaraMaterial(int color) const;
-    glm::vec4 GetStickmanMaterial(int color) const;
-};
+#include "board/car/ColorTheme.h"
 
 class CarManager {
 public:

@@ -11,6 +11,7 @@
 #include "board/routing/PathHelper.h"
 #include "board/scene/BoardContext.h"
 #include "board/scene/GamePlayScene.h"
+#include "board/scene/ThemeManager.h"
 #include "passengers/bays/ExitArea.h"
 #include "passengers/queue/NumberDisplayBoard.h"
 #include "passengers/queue/Stickman.h"
@@ -121,6 +122,7 @@ void Gameplay::OnDisable() {
 void Gameplay::Start() {
     HaveLevelInScene = false;
     playingLevel = LevelNumber();
+    if (themeManager) themeManager->ActiveTheme(BoardContext::Current().ThemeOfLevel(playingLevel));
     OnShowHud.Dispatch(*this);
     if (ChooseLevel()) LoadLevel(*currentLevel);
     countRevival = 0;

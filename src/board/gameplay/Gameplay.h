@@ -21,6 +21,7 @@ class NumberDisplayBoard;
 class PathHelper;
 class PlaceArea;
 class StickmanQueue;
+class ThemeManager;
 
 // How the level ended, for tools and tests; Playing until a sequence decides it.
 enum class BoardResult { Playing, Won, Lost };
@@ -49,6 +50,7 @@ public:
     ::StickmanQueue* stickmanQueue = nullptr;
     NumberDisplayBoard* board = nullptr;
     Engine::Node* levelParent = nullptr;
+    ThemeManager* themeManager = nullptr;  // the scenery; the theme table picks its type at start
 
     std::vector<Car*> lstCar;  // buses standing on the lot that have not set off for a bay (see BusBayRelation)
     std::vector<Car*> entryCars;  // the bus laid out from each entry of the level (null: a garage or a skipped entry)

@@ -36,10 +36,19 @@ inline constexpr glm::vec3 LevelTitlePosition{-0.8f, 0.05f, 14.7f};
 inline constexpr glm::vec3 RemovePartZoneCenter{0.0f, 0.4f, 7.3f};
 inline constexpr glm::vec3 RemovePartZoneSize{16.0f, 0.8f, 0.6f};
 
-// The camera keeps this much of the board in view: the full road width, and on 9:16 the bays and line.
-inline constexpr float ViewHalfWidth = 8.5f;
-inline constexpr float ViewHalfHeight = ViewHalfWidth * 16.0f / 9.0f;
+// The camera looks down at CameraTilt degrees from the ground onto the board's centre line. The fields of
+// view per screen shape keep the road's full width, the bays and the passenger line in view from 3:4 to
+// 9:21 with a few per cent to spare (the 31 degrees between 2:1 and 21:9 are fixed, which sets the
+// distance).
+inline constexpr float CameraTilt = 55.0f;
+inline constexpr float CameraDistance = 85.0f;
+// Clip planes close around the board: depth precision is what keeps the lot's flat layers apart.
+inline constexpr float CameraNear = 30.0f, CameraFar = 200.0f;
 inline constexpr float ViewCenterZ = 1.5f;
-inline constexpr float CameraHeight = 40.0f;
+inline constexpr float FieldOfView3By4 = 18.5f;
+inline constexpr float FieldOfView9By16 = 24.5f;
+inline constexpr float FieldOfView1By2 = 27.0f;
+inline constexpr float FieldOfView9By21 = 32.0f;
+inline constexpr float FieldOfViewDefault = 27.5f;
 
 }  // namespace BoardGeometry

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "board/car/CarRemovePartTrigger.h"
 #include "board/gameplay/Gameplay.h"
 #include "board/level/BusType.h"
@@ -11,12 +13,13 @@
 #include "board/pool/PoolManager.h"
 #include "board/routing/LevelGraphPoint.h"
 #include "board/routing/PathHelper.h"
-#include "board/scene/BoardCameraFit.h"
+#include "board/scene/CameraFielOfViewUtls.h"
 #include "board/scene/BoardContext.h"
 #include "board/scene/BoardGeometry.h"
 #include "board/scene/BusPrefab.h"
 #include "board/scene/EffectPrefabs.h"
 #include "board/scene/Looks.h"
+#include "board/scene/SceneryPrefab.h"
 #include "passengers/PassengerPrefabs.h"
 #include "passengers/bays/ExitArea.h"
 #include "passengers/queue/NumberDisplayBoard.h"
@@ -62,15 +65,20 @@ void BuildPoolManager(Engine::Scene& scene) {
 }
 
 void BuildCamera(Engine::Node* parent) {
-    Engine::Node* node = Point(parent, "Main Camera", {0.0f, CameraHeight, ViewCenterZ});
+    // Tilted over the lot, looking at the board's centre from CameraDistance away.
+    const glm::quat tilt = glm::angleAxis(glm::radians(CameraTilt), glm::vec3(1, 0, 0));
+    const glm::vec3 target{0.0f, 0.0f, ViewCenterZ};
+    Engine::Node* node = Point(parent, "Main Camera", target - tilt * glm::vec3(0, 0, 1) * CameraDistance);
     node->tag = TagKeys::MainCamera;
-    // Looking straight down: the camera's up is the board's +z, its right the board's +x.
-    node->localRotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0));
-    auto* camera = node->AddComponent<Engine::Camera>(Engine::CameraDef{true, ViewHalfHeight, 60.0f, 0.3f, 100.0f});
-    auto* fit = node->AddComponent<BoardCameraFit>();
-    fit->camera = camera;
-    fit->halfWidth = ViewHalfWidth;
-    fit->halfHeight = ViewHalfHeight;
+    node->localRotation = tilt;
+    auto* camera = node->AddComponent<Engine::Camera>(Engine::CameraDef{false, 5.0f, FieldOfView9By16, CameraNear, CameraFar});
+    auto* fit = node->AddComponent<CameraFielOfViewUtls>();
+    fit->cameras = {camera};
+    fit->f3_4 = FieldOfView3By4;
+    fit->f9_16 = FieldOfView9By16;
+    fit->f1_2 = FieldOfView1By2;
+    fit->f9_21 = FieldOfView9By21;
+    fit->fDefault = FieldOfViewDefault;
 }
 
 Engine::Node* Wall(Engine::Node* parent, const char* name, glm::vec3 center, glm::vec3 size) {
@@ -85,7 +93,7 @@ Engine::Node* Wall(Engine::Node* parent, const char* name, glm::vec3 center, glm
 void BuildLot(Engine::Node* parent) {
     Engine::Node* lot = Engine::Node::Create("Lot", parent);
     const float outerX = RoadMaxX + RoadOffset, outerMinZ = RoadMinZ - RoadOffset, outerMaxZ = RoadMaxZ + RoadOffset;
-    Looks::Quad(lot, "Grass", 40.0f, 60.0f, {0.0f, -0.02f, 0.0f}, Looks::Grass, -3);
+    Looks::Quad(lot, "Grass", 90.0f, 120.0f, {0.0f, -0.02f, 0.0f}, Looks::Grass, -3);
     Looks::Quad(lot, "Kerb", 2 * outerX + 0.3f, outerMaxZ - outerMinZ + 0.3f, {0.0f, -0.015f, (outerMaxZ + outerMinZ) / 2},
                 Looks::Kerb, -2);
     Looks::Quad(lot, "Road", 2 * outerX, outerMaxZ - outerMinZ, {0.0f, -0.01f, (outerMaxZ + outerMinZ) / 2}, Looks::Road, -1);
@@ -126,6 +134,7 @@ void BuildBoard(Engine::Scene& scene, const BoardConfig& config) {
     root->SetActive(false);
     BuildCamera(root);
     BuildLot(root);
+    ThemeManager* scenery = BuildScenery(root);
     Engine::Node* levelParent = Engine::Node::Create("LevelParent", root);
 
     Engine::Node* routing = Engine::Node::Create("PathHelper", root);
@@ -142,6 +151,7 @@ void BuildBoard(Engine::Scene& scene, const BoardConfig& config) {
     gameplay->board = counter->GetComponent<NumberDisplayBoard>();
     gameplay->pathHelper = pathHelper;
     gameplay->levelParent = levelParent;
+    gameplay->themeManager = scenery;
     gameplay->levelListSo = config.levelList;
     BuildLevelTitle(root);
     root->SetActive(true);

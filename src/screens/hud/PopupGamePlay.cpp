@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "board/scene/BoardContext.h"
 #include "framework/events/Server.h"
 #include "platform/core/Log.h"
 #include "platform/text/Localization.h"
@@ -152,6 +153,7 @@ void PopupGamePlay::UpdateBanner() {
     const Engine::RectTransform* place = banner ? rectBottons_UseBanner : rectBottons_NotUseBanner;
     rectBtnGroup->anchoredPosition = place->anchoredPosition;
     BannerSlot::SetShown(banner);
+    BoardContext::Current().hasBanner = banner;  // the camera fit reads it before its next fit
 }
 
 void PopupGamePlay::SetLevel(int level) {

@@ -13,6 +13,7 @@
 #include "passengers/PassengerSeams.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/scene/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -159,6 +160,23 @@ TEST_F(HudBoard, BuyingNoAdsMovesTheButtonsToTheNoBannerPlaceAndHidesTheBanner) 
     data->GamePackagePrefs().Unlock_NoAdsPack();
     EXPECT_EQ(Hud().rectBtnGroup->anchoredPosition, Hud().rectBottons_NotUseBanner->anchoredPosition);
     EXPECT_FALSE(banner.back());
+}
+
+// The HUD's banner reaches the camera fit in the next frame, though the board's camera was fitted first.
+TEST_F(HudBoard, TheBannerTheHudShowsWidensThe3By4BoardViewAndNoAdsNarrowsItAgain) {
+    BannerSlot::Current() = {[] { return true; }, [](bool) {}};
+    world.screen = {1200, 1600};
+    BootOneBus();
+    const float plain = Engine::Camera::main()->fieldOfView;
+    DataManager* data = DataManager::Instance();
+    data->RemotePrefs().enable_banner = true;
+    data->GameInfoPrefs().SetAcceptShowBanner();
+    Server::Get<OnAcceptShowBannerChanged>().Dispatch();
+    Step();
+    EXPECT_FLOAT_EQ(Engine::Camera::main()->fieldOfView, plain + 2.5f);
+    data->GamePackagePrefs().Unlock_NoAdsPack();
+    Step();
+    EXPECT_FLOAT_EQ(Engine::Camera::main()->fieldOfView, plain);
 }
 
 TEST_F(HudBoard, WithoutABannerServiceTheButtonsStandAtTheBottom) {
