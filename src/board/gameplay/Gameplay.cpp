@@ -11,6 +11,7 @@
 #include "board/routing/PathHelper.h"
 #include "board/scene/BoardContext.h"
 #include "board/scene/GamePlayScene.h"
+#include "framework/audio/AudioManager.h"
 #include "passengers/bays/ExitArea.h"
 #include "passengers/queue/NumberDisplayBoard.h"
 #include "passengers/queue/Stickman.h"
@@ -237,5 +238,6 @@ void Gameplay::LoseSequence() {
     inputBlocked = true;  // the input-blocking overlay of the lose sequence
     Engine::Log::Info("Level {} lost: the lose sequence starts ({}% of the passengers left)", playingLevel,
                       board ? board->GetPercent() : 100);
+    Corvan::Framework::AudioManager::Play("LoseGame");
     OnLoseSequence.Dispatch(playingLevel);
 }
