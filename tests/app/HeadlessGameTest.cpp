@@ -256,10 +256,15 @@ TEST_F(BoardHeadlessRun, AnAutoplayedLevelIsRecordedByGameTimeAndAMutedRunIsSile
                 peak = std::max(peak, std::abs(s));
             }
             const double rms = std::sqrt(energy / Engine::AudioClip::Rate);
-            if (mute) EXPECT_EQ(rms, 0.0) << "second " << second;
-            else EXPECT_GT(rms, 300.0) << "second " << second;
+            if (mute) {
+                EXPECT_EQ(rms, 0.0) << "second " << second;
+            } else {
+                EXPECT_GT(rms, 300.0) << "second " << second;
+            }
         }
-        if (!mute) EXPECT_LT(peak, 30000) << "nothing clips";
+        if (!mute) {
+            EXPECT_LT(peak, 30000) << "nothing clips";
+        }
     }
 }
 
