@@ -18,7 +18,6 @@
 #include "board/scene/GamePlayScene.h"
 #include "headless/AutoPlayer.h"
 #include "app/ScratchDataDir.h"
-#include "passengers/PassengerSeams.h"
 #include "passengers/queue/NumberDisplayBoard.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -82,7 +81,6 @@ public:
     explicit Board(LevelListSo list, bool withHud = false) {
         BenchDataDir().Use(world);
         Engine::Log::SetConsoleEnabled(false);
-        PassengerSeams::Current().playSound = [](std::string_view) {};
         if (withHud) {
             BoardContext::Of(world).buildInterface = [](Engine::Scene& scene) { BuildSceneCanvas(scene); };
             HudHooks::Install();
@@ -92,8 +90,6 @@ public:
         OpenBoard(world, config, 1);
         world.Step(Delta);
     }
-    ~Board() { PassengerSeams::Current().playSound = nullptr; }
-
     bool Ended() const {
         const Gameplay* gameplay = Gameplay::Instance();
         return gameplay && gameplay->result != BoardResult::Playing;

@@ -14,6 +14,7 @@
 #include "desktop/DesktopRun.h"
 #include "headless/AutoPlayer.h"
 #include "headless/ScriptRun.h"
+#include "platform/audio/WavRecording.h"
 #include "platform/core/World.h"
 #include "../WholeNumberOption.h"
 
@@ -35,7 +36,8 @@ std::string ReadWindowSize(const std::string& text, int& width, int& height) {
 constexpr const char* Usage =
     "usage: busyard [--headless] [--data-dir DIR] [--reset-data] [--offline] [--level N] [--level-list FILE] [--seed S]\n"
     "               [--script FILE] [--autoplay] [--frames N | --until-end | --until-popup KEY] [--dump-state FILE] [--digest]\n"
-    "               [--screenshot FILE.png] [--size WxH | --width W --height H] [--frame-times]\n"
+    "               [--screenshot FILE.png] [--size WxH | --width W --height H] [--frame-times] [--mute]\n"
+    "               [--audio-out FILE.wav]\n"
     "       busyard --check-levels [--capture DIR] [--level-list FILE] [--data-dir DIR]\n"
     "       busyard --version | --help\n";
 
@@ -80,6 +82,8 @@ int main(int argc, char** argv) {
         ->needs("--headless")
         ->excludes(frames)
         ->excludes("--until-end");
+    app.add_flag("--mute", options.mute, "Silence the sound and the music (the sounds are still logged)");
+    app.add_option("--audio-out", options.audioOut, "Write the run's sound, mixed by game time, to a 16-bit WAV file");
     app.add_option("--dump-state", options.dumpState, "Write the board state as JSON at the end");
     app.add_flag("--digest", options.digest, "With --headless: print a hash of the board of every frame at the end")
         ->needs("--headless");
@@ -127,7 +131,8 @@ int main(int argc, char** argv) {
         }
         script = std::move(*read);
     }
-    if (std::string error; !StartGame(world, options, error)) {
+    Engine::WavRecording recording;
+    if (std::string error; (options.audioOut && !recording.Start(world.audio, *options.audioOut, error)) || !StartGame(world, options, error)) {
         std::fprintf(stderr, "busyard: %s\n", error.c_str());
         return 1;
     }
@@ -150,5 +155,9 @@ int main(int argc, char** argv) {
     };
     const int code = RunDesktop(world, desktop);
     QuitGame();
+    if (!recording.Finish()) {
+        std::fprintf(stderr, "busyard: %s: the sound could not be written\n", options.audioOut->string().c_str());
+        return 1;
+    }
     return code;
 }

@@ -1,7 +1,9 @@
 #include "app/GameStartup.h"
 
+#include "app/GameAudio.h"
 #include "board/gameplay/Gameplay.h"
 #include "board/scene/BoardBoot.h"
+#include "framework/audio/AudioManager.h"
 #include "platform/core/Log.h"
 #include "platform/net/ConnectivityCheck.h"
 #include "platform/storage/DataDirectory.h"
@@ -19,7 +21,10 @@ constexpr float DialogSeconds = 2.5f;
 // From this won level on, the win dialog's next action returns to the main menu.
 constexpr int BackToHomeLevel = 5;
 
+// The win dialog's stand-in: its trumpets, then the reward.
 void NextLevelAfterWin(int level) {
+    Corvan::Framework::AudioManager::Play("Trumpets");
+    Engine::Tween::DelayedCall(1.0f, [] { Corvan::Framework::AudioManager::Play("WinReward"); }, true);
     Engine::Tween::DelayedCall(DialogSeconds, [level] {
         if (Gameplay* board = Gameplay::Instance()) board->OnNextButton(level >= BackToHomeLevel);
     }, true);
@@ -65,6 +70,7 @@ bool StartGame(Engine::World& world, const GameStartOptions& options, std::strin
     Gameplay::OnLoseSequence.AddListener(&ReplayAfterLoss);
     Engine::ConnectivityCheck::Of(world).SetOffline(options.offline);
     if (options.offline) Engine::Log::Info("Offline: every connectivity check fails at once");
+    InstallGameAudio(world, level == 1, options.mute);
     RegisterShellScenes(world, *config);
     HudHooks::Install();
     if (options.level) OpenBoard(world, *config, level);

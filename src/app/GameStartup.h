@@ -17,6 +17,7 @@ struct GameStartOptions {
     std::optional<std::filesystem::path> dataDir;    // the XDG data folder when unset
     bool resetData = false;                          // back up and wipe the player's data first
     bool offline = false;                            // every connectivity check fails at once
+    bool mute = false;                               // the whole mix is silent (the sounds still run)
 };
 
 // Adds the diagnostic log file "busyard.log" in the data folder (the XDG one when `dataDir` is unset).

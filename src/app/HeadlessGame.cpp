@@ -8,6 +8,8 @@
 #include "app/GameScreens.h"
 #include "headless/HeadlessRun.h"
 #include "headless/ScriptReader.h"
+#include "platform/audio/WavRecording.h"
+#include "platform/core/World.h"
 
 namespace {
 
@@ -34,10 +36,13 @@ int PlayHeadless(Engine::World& world, const HeadlessGameOptions& options) {
         if (!read) return Refuse(read.error);
         script = std::move(*read);
     }
+    Engine::WavRecording recording;
+    if (std::string error; options.audioOut && !recording.Start(world.audio, *options.audioOut, error)) return Refuse(error);
     if (std::string error; !StartGame(world, options, error)) return Refuse(error);
     const GameScreens screens(world);
     std::string stopped;
     const int code = RunHeadless(world, options, script, &screens, stopped);
     QuitGame();
+    if (!recording.Finish()) return Refuse(options.audioOut->string() + ": the sound could not be written");
     return code == 0 ? 0 : Refuse(stopped);
 }

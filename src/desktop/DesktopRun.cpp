@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "desktop/AudioDevice.h"
 #include "desktop/FontMetrics.h"
 #include "desktop/FrameTimes.h"
 #include "desktop/GlRenderer.h"
@@ -104,6 +105,7 @@ int RunDesktop(Engine::World& world, const DesktopOptions& options) {
     Engine::TextMetrics::Install(world, std::make_unique<Desktop::FontMetrics>(ui.fonts));
     int exitCode = 0;
     {
+        const Desktop::AudioDevice sound(world.audio);
         Desktop::GlRenderer renderer(ui);
         world.renderer = &renderer;
         Desktop::FrameTimes times;

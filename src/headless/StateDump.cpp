@@ -3,6 +3,7 @@
 #include "board/car/Car.h"
 #include "headless/ScreenProbe.h"
 #include "board/gameplay/Gameplay.h"
+#include "framework/audio/AudioManager.h"
 #include "passengers/bays/ExitArea.h"
 #include "passengers/bays/PlaceArea.h"
 #include "passengers/garage/Gara.h"
@@ -91,6 +92,15 @@ nlohmann::ordered_json Popups(const ScreenProbe& screens) {
     return popups;
 }
 
+// The latest one-shot sounds, oldest first, as the sound manager logged them.
+nlohmann::ordered_json Sounds() {
+    nlohmann::ordered_json sounds = nlohmann::ordered_json::array();
+    if (const auto* audio = Corvan::Framework::AudioManager::Current())
+        for (const auto& play : audio->Log())
+            sounds.push_back({{"name", play.name}, {"pitch", play.pitch}, {"volume", play.volume}, {"time", play.time}});
+    return sounds;
+}
+
 }  // namespace
 
 nlohmann::ordered_json BoardStateJson(const Engine::World& world, const ScreenProbe* screens) {
@@ -112,6 +122,7 @@ nlohmann::ordered_json BoardStateJson(const Engine::World& world, const ScreenPr
     state["bays"] = gameplay && gameplay->ExitArea() ? Bays(*gameplay->ExitArea()) : nlohmann::ordered_json::array();
     state["queue"] = gameplay && gameplay->StickmanQueue() ? Queue(*gameplay->StickmanQueue()) : nlohmann::ordered_json::array();
     state["player"] = Player();
+    state["sounds"] = Sounds();
     return state;
 }
 

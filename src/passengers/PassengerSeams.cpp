@@ -9,14 +9,6 @@ Hooks& Current() {
     return hooks;
 }
 
-void PlaySound(std::string_view name) {
-    if (Current().playSound) Current().playSound(name);
-}
-
-void PassengerCollectedHaptic() {
-    if (Current().passengerCollectedHaptic) Current().passengerCollectedHaptic();
-}
-
 void ShowRewardedVideo(RewardPoint point, int percent, std::function<void(bool)> onDone) {
     if (Current().rewardedVideo) {
         Current().rewardedVideo(point, percent, std::move(onDone));

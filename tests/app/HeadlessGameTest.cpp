@@ -1,4 +1,8 @@
 // The headless game: the script format, the state dump, scripted and automatic play from start-up on.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +15,7 @@
 #include "app/HeadlessGame.h"
 #include "headless/ScriptReader.h"
 #include "headless/StateDump.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/text/Excerpt.h"
 #include "platform/core/World.h"
 #include "support/BoardHarness.h"
@@ -241,6 +246,76 @@ TEST_F(BoardHeadlessRun, TheSameSeedPlaysTheSameGame) {
         else EXPECT_EQ(text, first);
     }
     EXPECT_NE(first.find("\"result\": \"won\""), std::string::npos) << first;
+}
+
+// The samples of a mono 16-bit WAV file as the recording writes it (44-byte header).
+std::vector<std::int16_t> WavSamples(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::int16_t> samples((bytes.size() - 44) / 2);
+    std::memcpy(samples.data(), bytes.data() + 44, samples.size() * 2);
+    return samples;
+}
+
+TEST_F(BoardHeadlessRun, AnAutoplayedLevelIsRecordedByGameTimeAndAMutedRunIsSilent) {
+    HeadlessGameOptions options = Options();
+    options.level = 2;  // past the first level the music plays
+    options.autoplay = true;
+    options.frames = 600;
+    options.audioOut = dir / "run.wav";
+    for (const bool mute : {false, true}) {
+        options.mute = mute;
+        {
+            Engine::World world;
+            ASSERT_EQ(PlayHeadless(world, options), 0);
+        }
+        const std::vector<std::int16_t> samples = WavSamples(dir / "run.wav");
+        ASSERT_EQ(samples.size(), 600u / 60u * Engine::AudioClip::Rate) << "600 frames make 10 s";
+        int peak = 0;
+        for (std::size_t second = 0; second < 10; ++second) {
+            double energy = 0;
+            for (std::size_t i = 0; i < static_cast<std::size_t>(Engine::AudioClip::Rate); ++i) {
+                const int s = samples[second * Engine::AudioClip::Rate + i];
+                energy += double(s) * s;
+                peak = std::max(peak, std::abs(s));
+            }
+            const double rms = std::sqrt(energy / Engine::AudioClip::Rate);
+            if (mute) {
+                EXPECT_EQ(rms, 0.0) << "second " << second;
+            } else {
+                EXPECT_GT(rms, 300.0) << "second " << second;
+            }
+        }
+        if (!mute) {
+            EXPECT_LT(peak, 30000) << "nothing clips";
+        }
+    }
+}
+
+TEST_F(BoardHeadlessRun, TheDumpLogsTheSoundsOfATapAndItsBoarding) {
+    HeadlessGameOptions options = Options();
+    options.levelList = OneBusList();
+    options.script = Write("moves.txt", "5 tap-bus 0\n");
+    options.untilEnd = true;
+    Engine::World world;
+    ASSERT_EQ(PlayHeadless(world, options), 0);
+    const nlohmann::json sounds = Dump()["sounds"];
+    ASSERT_FALSE(sounds.empty());
+    EXPECT_EQ(sounds[0]["name"], "CarChose");
+    EXPECT_NEAR(sounds[0]["volume"].get<double>(), 0.6, 1e-6);
+    EXPECT_GE(sounds[0]["pitch"].get<double>(), 0.95);
+    EXPECT_LE(sounds[0]["pitch"].get<double>(), 1.1);
+    std::vector<double> seats;
+    for (const auto& play : sounds)
+        if (play["name"] == "Seat") seats.push_back(play["pitch"].get<double>());
+    ASSERT_EQ(seats.size(), 4u) << sounds.dump();
+    // Passengers that sit down in quick succession climb like a piano run.
+    const std::vector<double> run{1.0, 1.0, 1.1, 1.2};
+    for (std::size_t i = 0; i < run.size(); ++i) EXPECT_NEAR(seats[i], run[i], 1e-6) << sounds.dump();
+    std::vector<std::string> names;
+    for (const auto& play : sounds) names.push_back(play["name"]);
+    EXPECT_EQ(names, (std::vector<std::string>{"CarChose", "Seat", "Seat", "Seat", "Seat", "CarFull", "Trumpets"}))
+        << "the full bus sounds on its way out, the win with trumpets";
 }
 
 }  // namespace

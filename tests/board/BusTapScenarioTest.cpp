@@ -1,23 +1,32 @@
 // Taps on the real board: a clear bus drives to the first free bay and boards its colour; a blocked bus
-// bumps, shakes the bus it hit and backs off to where it stood; taps the board must not take.
+// bumps (with its sound and haptic), shakes the bus it hit and backs off to where it stood; taps the
+// board must not take.
 #include <gtest/gtest.h>
 
 #include "board/car/Car.h"
 #include "board/car/CarImpactAnimation.h"
 #include "board/gameplay/Gameplay.h"
 #include "board/routing/PathHelper.h"
+#include "framework/audio/VibrateController.h"
 #include "headless/BoardTaps.h"
 #include "passengers/bays/ExitArea.h"
 #include "passengers/bays/PlaceArea.h"
 #include "platform/core/World.h"
 #include "platform/scene/Node.h"
 #include "support/BoardHarness.h"
+#include "support/GameSounds.h"
 
 namespace {
 
 constexpr int FourSeater = 0;
 
 class BoardBusTap : public BoardHarness {};
+
+struct RecordingHaptics : Engine::Haptics {
+    std::vector<Engine::HapticPreset>& played;
+    explicit RecordingHaptics(std::vector<Engine::HapticPreset>& played) : played(played) {}
+    void Play(Engine::HapticPreset preset) override { played.push_back(preset); }
+};
 
 TEST_F(BoardBusTap, ClearBusDrivesToFirstFreeBayAndBoardsOnlyItsColour) {
     // Bus 0 (colour 1) and bus 1 (colour 0); the line wants colour 0 first.
@@ -53,6 +62,9 @@ TEST_F(BoardBusTap, TwoTapsTakeTheBaysInRowOrderWhileTheFirstStillDrives) {
 
 TEST_F(BoardBusTap, BlockedBusBumpsShakesTheOtherAndBacksOffToWhereItStood) {
     // Bus 1 stands a metre ahead of bus 0.
+    InstallGameSounds(world);
+    std::vector<Engine::HapticPreset> haptics;
+    world.services.Emplace<Corvan::Framework::VibrateController>(std::make_unique<RecordingHaptics>(haptics));
     Boot(MakeLevel({BusEntry(FourSeater, 0, 0, -4), BusEntry(FourSeater, 1, 0, -1)}, {0, 0, 0, 0, 1, 1, 1, 1}));
     Car& blocked = Bus(0);
     const glm::vec3 start = blocked.node()->Position();
@@ -67,6 +79,8 @@ TEST_F(BoardBusTap, BlockedBusBumpsShakesTheOtherAndBacksOffToWhereItStood) {
     EXPECT_GT(furthest, start.z + 0.5f) << "it lurched forward up to the bus ahead";
     EXPECT_TRUE(Bus(1).impactAnimation->isHited) << "the bus it hit shakes";
     EXPECT_EQ(Bus(1).State(), CarState::Idle);
+    EXPECT_EQ(PlayedSounds(), std::vector<std::string>{"CarCash"}) << "a bump backs off with its sound, a blocked tap has none";
+    EXPECT_EQ(haptics, std::vector<Engine::HapticPreset>{Engine::HapticPreset::RigidImpact});
     ASSERT_TRUE(StepUntil([&] { return blocked.State() == CarState::Idle; }, 120));
     EXPECT_EQ(blocked.node()->Position(), start) << "backs off to exactly where it stood";
     EXPECT_EQ(Bay(0).Car(), nullptr) << "a bump reserves no bay";
@@ -114,6 +128,9 @@ TEST_F(BoardBusTap, TapsOutsidePlayingOverTheInterfaceOrDraggedOntoABusDoNothing
 }
 
 TEST_F(BoardBusTap, TapOnABusThatIsBackingOffOnlyPulsesIt) {
+    InstallGameSounds(world);
+    std::vector<Engine::HapticPreset> haptics;
+    world.services.Emplace<Corvan::Framework::VibrateController>(std::make_unique<RecordingHaptics>(haptics));
     Boot(MakeLevel({BusEntry(FourSeater, 0, 0, -4), BusEntry(FourSeater, 1, 0, -1)}, {0, 0, 0, 0, 1, 1, 1, 1}));
     Car& blocked = Bus(0);
     TapBus(0);

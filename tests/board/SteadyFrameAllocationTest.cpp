@@ -8,7 +8,6 @@
 #include "board/pool/PoolManager.h"
 #include "board/routing/PathHelper.h"
 #include "passengers/queue/NumberDisplayBoard.h"
-#include "passengers/PassengerSeams.h"
 #include "platform/core/World.h"
 #include "platform/coroutine/Task.h"
 #include "platform/scene/Node.h"
@@ -27,10 +26,6 @@ struct WinFrame {
 
 class BoardSteadyFrame : public BoardHarness {
 protected:
-    // Sounds have no audio back end here; the default seam writes a log line per sound.
-    void SetUp() override { PassengerSeams::Current().playSound = [](std::string_view) {}; }
-    void TearDown() override { PassengerSeams::Current().playSound = nullptr; }
-
     void PlayThrough() {
         TapBus(0);
         TapBus(1);

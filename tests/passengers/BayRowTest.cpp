@@ -70,7 +70,7 @@ TEST_F(BayRowTest, SearchTakesFreeBaysInOrderAndSkipsLockedOnes) {
     PlaceArea* opened = nullptr;
     ASSERT_TRUE(row->TryFindEmptyArea(opened));
     EXPECT_EQ(opened, Bay(4));
-    EXPECT_EQ(seams.sounds.back(), "UnlockSlot");
+    EXPECT_EQ(PlayedSounds().back(), "UnlockSlot");
 
     Bay(1)->ClearPlace();
     ASSERT_TRUE(row->TryFindEmptyArea(opened));
@@ -90,7 +90,7 @@ TEST_F(BayRowTest, OnlyALockedAdsBayAnswersATapWithARewardedVideo) {
     Tap(Bay(4));
     EXPECT_FALSE(Bay(4)->Islock());
     EXPECT_EQ(seams.gameData.UserInfoPrefs.countUnlockSlot, 1);
-    EXPECT_EQ(seams.sounds.back(), "UnlockSlot");
+    EXPECT_EQ(PlayedSounds().back(), "UnlockSlot");
 
     Tap(Bay(4));  // now open
     Tap(Bay(0));  // Normal
@@ -174,7 +174,7 @@ TEST_F(BayRowTest, TheVipSlotBayFollowsThePackAndOpensWhenItIsBought) {
     Corvan::Framework::Server::Get<OnVipSlotChanged>().Dispatch();
     EXPECT_FALSE(vipSlot->Islock());
     EXPECT_TRUE(vipSlot->node()->ActiveSelf());
-    EXPECT_EQ(seams.sounds.back(), "UnlockSlotVip");
+    EXPECT_EQ(PlayedSounds().back(), "UnlockSlotVip");
     EXPECT_EQ(row->GetEmptyCount(), 5);
 }
 

@@ -1,4 +1,4 @@
-// Shared pieces of the passenger tests: seam hooks that record, and bare buses.
+// Shared pieces of the passenger tests: seam hooks and a sound manager that record, and bare buses.
 #pragma once
 
 #include <string>
@@ -6,20 +6,21 @@
 
 #include "board/car/Car.h"
 #include "passengers/PassengerSeams.h"
+#include "platform/core/World.h"
 #include "platform/scene/Node.h"
 #include "playerdata/data/DataManager.h"
+#include "support/GameSounds.h"
 
 // Installs recording hooks for the test's lifetime and restores the defaults after it; `gameData` is
 // the player's records of the test's own data folder.
 struct RecordingSeams {
-    std::vector<std::string> sounds;
     std::vector<RewardPoint> videoRequests;
     bool rewardEarned = true;  // how the next rewarded video ends
     GameData& gameData = DataManager::Instance()->GameData();
 
     RecordingSeams() {
+        InstallGameSounds(Engine::World::Current());
         PassengerSeams::Hooks& hooks = PassengerSeams::Current();
-        hooks.playSound = [this](std::string_view name) { sounds.emplace_back(name); };
         hooks.rewardedVideo = [this](RewardPoint point, int, std::function<void(bool)> onDone) {
             videoRequests.push_back(point);
             onDone(rewardEarned);
@@ -27,6 +28,7 @@ struct RecordingSeams {
     }
     ~RecordingSeams() { PassengerSeams::Current() = {}; }
     RecordingSeams(const RecordingSeams&) = delete;
+
     RecordingSeams& operator=(const RecordingSeams&) = delete;
 };
 

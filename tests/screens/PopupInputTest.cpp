@@ -8,8 +8,8 @@
 #include "PopupFixture.h"
 #include "platform/ui/EventSystem.h"
 #include "screens/popup/PopupBinder.h"
-#include "screens/popup/ScreenSound.h"
 #include "screens/popup/UIButton.h"
+#include "support/GameSounds.h"
 
 namespace {
 
@@ -28,8 +28,7 @@ class PopupInput : public PopupFixture {
 protected:
     PopupInput() {
         Engine::EventSystem::Of(world);
-        world.services.Emplace<Corvan::Framework::ScreenSound>(
-            Corvan::Framework::ScreenSound{[this](std::string_view clip) { sounds.emplace_back(clip); }});
+        InstallGameSounds(world);
         templates["Popups/Closable"] = ScaledDialog();
         templates["Popups/ClosableOnTop"] = ScaledDialog();
     }
@@ -47,7 +46,6 @@ protected:
         Release(at);
     }
 
-    std::vector<std::string> sounds;
 };
 
 TEST_F(PopupInput, TheMaskSwallowsTapsOnTheClosingPopupForTheWholeHide) {
@@ -108,7 +106,7 @@ TEST_F(PopupInput, ButtonPressScalesOnRealTimeTintsAndSounds) {
     Release(Centre());
     StepSeconds(0.15f);
     EXPECT_NEAR(button->node()->localScale.x, 1.0f, 1e-4f);
-    EXPECT_EQ(sounds, std::vector<std::string>{"Button"});
+    EXPECT_EQ(PlayedSounds(), std::vector<std::string>{"Button"});
 }
 
 TEST_F(PopupInput, ANonInteractableButtonDoesNotScaleButStillSounds) {
@@ -121,7 +119,7 @@ TEST_F(PopupInput, ANonInteractableButtonDoesNotScaleButStillSounds) {
     StepSeconds(0.15f);
     EXPECT_EQ(popup->button->node()->localScale, glm::vec3(1.0f));
     Release(Centre());
-    EXPECT_EQ(sounds, std::vector<std::string>{"Button"});
+    EXPECT_EQ(PlayedSounds(), std::vector<std::string>{"Button"});
     EXPECT_EQ(downs, 1);
 }
 

@@ -10,6 +10,7 @@
 #include "board/level/Layers.h"
 #include "board/routing/PathHelper.h"
 #include "board/scene/BoardContext.h"
+#include "framework/audio/AudioManager.h"
 #include "passengers/queue/Stickman.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Node.h"
@@ -63,6 +64,7 @@ void Car::TrySetState(CarState newState) {
             break;
         case CarState::MovingBack:
             PathHelper::Instance()->CarBack(node(), startPositon, MaxSpeed(), [this] { TrySetState(CarState::Idle); });
+            Corvan::Framework::AudioManager::Play("CarCash");
             break;
         case CarState::MovingForward:
             currentSpeed = 0.0f;

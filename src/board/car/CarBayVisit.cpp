@@ -1,6 +1,7 @@
 // A bus in its bay: the turn into the bay on arrival, the milestone events, and the exit effect.
 #include "board/car/Car.h"
 
+#include "framework/audio/AudioManager.h"
 #include "passengers/bays/PlaceArea.h"
 #include "platform/scene/Node.h"
 #include "platform/tween/Tween.h"
@@ -22,5 +23,6 @@ void Car::FinishEnterArea(::PlaceArea* bay) {
 void Car::ExitArea(::PlaceArea* bay) { OnCarExitArea.Dispatch(bay, this); }
 
 void Car::ExitEffect() {
+    Corvan::Framework::AudioManager::Play("CarFull");
     if (smokeFx) smokeFx->SetActive(true);
 }

@@ -10,6 +10,8 @@
 #include "board/level/TagKeys.h"
 #include "board/pool/PoolManager.h"
 #include "board/routing/PathHelper.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/audio/VibrateController.h"
 #include "framework/motion/ScaleSpring.h"
 #include "passengers/bays/ExitArea.h"
 #include "platform/core/Log.h"
@@ -38,6 +40,7 @@ void Car::OnClicked() {
     }
     Engine::RaycastHit borderHit;
     if (WallChecker && WallChecker->CanMove(borderHit)) {
+        Corvan::Framework::AudioManager::Play("CarChose");
         TrySetState(CarState::MovingToPlacedPoint);
         if (smokeFx) smokeFx->SetActive(true);
         PathHelper::Instance()->MovingCarToPlaceArea(this, bay, borderHit, [this] { OnArrivedInBay(); });
@@ -77,4 +80,5 @@ void Car::Bump(Engine::Collider* other) {
     TrySetState(CarState::MovingBack);
     if (PoolManager* pools = PoolManager::Instance())
         pools->CarImpact(Engine::Physics::ClosestPoint(node()->Position(), other));
+    Corvan::Framework::VibrateController::CarImpact();
 }

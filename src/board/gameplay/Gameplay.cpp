@@ -12,6 +12,7 @@
 #include "board/scene/BoardContext.h"
 #include "board/scene/GamePlayScene.h"
 #include "board/scene/ThemeManager.h"
+#include "framework/audio/AudioManager.h"
 #include "passengers/bays/ExitArea.h"
 #include "passengers/queue/NumberDisplayBoard.h"
 #include "passengers/queue/Stickman.h"
@@ -239,5 +240,6 @@ void Gameplay::LoseSequence() {
     inputBlocked = true;  // the input-blocking overlay of the lose sequence
     Engine::Log::Info("Level {} lost: the lose sequence starts ({}% of the passengers left)", playingLevel,
                       board ? board->GetPercent() : 100);
+    Corvan::Framework::AudioManager::Play("LoseGame");
     OnLoseSequence.Dispatch(playingLevel);
 }

@@ -1,6 +1,7 @@
 #include "passengers/bays/PlaceArea.h"
 
 #include "board/gameplay/Gameplay.h"
+#include "framework/audio/AudioManager.h"
 #include "passengers/PassengerSeams.h"
 #include "passengers/bays/BoxButton.h"
 #include "passengers/queue/NumberDisplayBoard.h"
@@ -70,7 +71,7 @@ void PlaceArea::Unlock() {
         StartCoroutine(HideUnlockAnimatorLater());
     else if (unlockAnimator)
         unlockAnimator->SetActive(false);
-    PassengerSeams::PlaySound(type == PlaceType::VipIAP ? "UnlockSlotVip" : "UnlockSlot");
+    Corvan::Framework::AudioManager::Play(type == PlaceType::VipIAP ? "UnlockSlotVip" : "UnlockSlot");
 }
 
 Engine::Task PlaceArea::HideUnlockAnimatorLater() {

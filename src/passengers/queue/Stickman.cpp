@@ -3,7 +3,8 @@
 #include "board/level/Layers.h"
 #include "board/routing/TurnHelper.h"
 #include "board/scene/BoardContext.h"
-#include "passengers/PassengerSeams.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/audio/VibrateController.h"
 #include "passengers/queue/StickmanAnimation.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -66,8 +67,8 @@ void Stickman::Update() {
                           hitFlashSeconds)
             .SetTarget(flash);
     }
-    PassengerSeams::PlaySound("Seat");
-    PassengerSeams::PassengerCollectedHaptic();
+    Corvan::Framework::AudioManager::Play("Seat");
+    Corvan::Framework::VibrateController::StickmanCollect();
 }
 
 void Stickman::EmojiHappy() {

@@ -79,6 +79,7 @@ void World::Step(float realDelta) {
     ProcessDestroys();
     if (scenes.ProcessPending(time.frameCount)) ProcessDestroys();
     lap(FrameProfile::Destroy);
+    audio.Advance(time.unscaledDeltaTime);
 }
 
 void World::AddInputPhaseListener(InputPhaseListener* listener) {

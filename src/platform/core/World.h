@@ -11,6 +11,7 @@
 //   8. render    when a renderer is attached
 //   9. end-of-frame coroutines
 //  10. destroys  queued this frame, then a due scene switch
+//  11. audio     the frame's time of sound mixed and handed to the audio output
 // Inputs: the real delta and injected input. Output: the new state of every active node.
 #pragma once
 
@@ -22,6 +23,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/audio/AudioMixer.h"
 #include "platform/core/Random.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
@@ -103,6 +105,7 @@ public:
     // PNG files to write from the frame just rendered (ScreenCapture); the window back end empties it.
     std::vector<std::filesystem::path> screenshotRequests;
     FrameProfile profile;
+    AudioMixer audio;           // the sounds playing; mixed by the frame's time at the end of each Step
     RandomGenerator random;     // seeded from WorldDef::seed; Engine::Random draws from the current world's
     Settings settings;          // read-only deployment settings
     WorldServices services;     // per-world values of the layers above

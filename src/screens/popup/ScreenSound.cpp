@@ -1,11 +1,9 @@
 #include "screens/popup/ScreenSound.h"
 
-#include "platform/core/World.h"
+#include "framework/audio/AudioManager.h"
 
 namespace Corvan::Framework {
 
-void PlayScreenSound(std::string_view clip) {
-    if (auto* sound = Engine::World::Current().services.Find<ScreenSound>(); sound && sound->play) sound->play(clip);
-}
+void PlayScreenSound(std::string_view clip) { AudioManager::Play(clip); }
 
 }  // namespace Corvan::Framework

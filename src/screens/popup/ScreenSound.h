@@ -1,17 +1,12 @@
-// Where the screens' sounds go: the sound manager puts its player into the world's services; until
-// one is there the screens are silent.
+// Where the screens' sounds go: the world's sound manager, when it has one; until then the screens are
+// silent.
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 namespace Corvan::Framework {
 
-struct ScreenSound {
-    std::function<void(std::string_view clip)> play;
-};
-
-// Plays `clip` ("Button") through the current world's ScreenSound, when it has one.
+// Plays `clip` ("Button") through the current world's AudioManager, when it has one.
 void PlayScreenSound(std::string_view clip);
 
 }  // namespace Corvan::Framework

@@ -10,7 +10,6 @@
 #include "board/gameplay/Gameplay.h"
 #include "framework/events/Server.h"
 #include "headless/BoardTaps.h"
-#include "passengers/PassengerSeams.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Camera.h"
@@ -36,11 +35,9 @@ using Corvan::Framework::Server;
 class HudBoard : public BoardHarness {
 protected:
     void SetUp() override {
-        PassengerSeams::Current().playSound = [](std::string_view) {};
         WithHud();
     }
     void TearDown() override {
-        PassengerSeams::Current().playSound = nullptr;
         BannerSlot::Current() = {};
     }
     // One bus at the centre of the lot, its four passengers waiting.
