@@ -119,16 +119,22 @@ protected:
     }
     nlohmann::json Dump() { return nlohmann::json::parse(std::ifstream(dir / "state.json")); }
     std::filesystem::path OneBusList() { return WriteOneBusList(dir / "list.json"); }
+    // A one-bus level won by a scripted tap of its bus; the dump at its end.
+    nlohmann::json PlayOneScriptedBusTap() {
+        HeadlessGameOptions options = Options();
+        options.levelList = OneBusList();
+        options.script = Write("moves.txt", "5 tap-bus 0\n");
+        options.untilEnd = true;
+        Engine::World world;
+        EXPECT_EQ(PlayHeadless(world, options), 0);
+        endFrame = world.time.frameCount;
+        return Dump();
+    }
+    int endFrame = 0;  // the world's frame count when the last run ended
 };
 
 TEST_F(BoardHeadlessRun, AScriptedBusTapWinsAndTheDumpTellsIt) {
-    HeadlessGameOptions options = Options();
-    options.levelList = OneBusList();
-    options.script = Write("moves.txt", "5 tap-bus 0\n");
-    options.untilEnd = true;
-    Engine::World world;
-    ASSERT_EQ(PlayHeadless(world, options), 0);
-    const nlohmann::json state = Dump();
+    const nlohmann::json state = PlayOneScriptedBusTap();
     EXPECT_EQ(state["result"], "won");
     EXPECT_EQ(state["scene"], "GamePlay");
     EXPECT_EQ(state["level"], 1);
@@ -139,7 +145,7 @@ TEST_F(BoardHeadlessRun, AScriptedBusTapWinsAndTheDumpTellsIt) {
     EXPECT_TRUE(state["queue"].empty());
     ASSERT_GE(state["bays"].size(), 4u);
     EXPECT_EQ(state["bays"][0], (nlohmann::json{{"type", "Normal"}, {"locked", false}, {"bus", nullptr}}));
-    EXPECT_EQ(state["frame"].get<int>(), world.time.frameCount);
+    EXPECT_EQ(state["frame"].get<int>(), endFrame);
 }
 
 TEST_F(BoardHeadlessRun, TheDumpShowsTheBayReservedForATappedBus) {
@@ -293,13 +299,7 @@ TEST_F(BoardHeadlessRun, AnAutoplayedLevelIsRecordedByGameTimeAndAMutedRunIsSile
 }
 
 TEST_F(BoardHeadlessRun, TheDumpLogsTheSoundsOfATapAndItsBoarding) {
-    HeadlessGameOptions options = Options();
-    options.levelList = OneBusList();
-    options.script = Write("moves.txt", "5 tap-bus 0\n");
-    options.untilEnd = true;
-    Engine::World world;
-    ASSERT_EQ(PlayHeadless(world, options), 0);
-    const nlohmann::json sounds = Dump()["sounds"];
+    const nlohmann::json sounds = PlayOneScriptedBusTap()["sounds"];
     ASSERT_FALSE(sounds.empty());
     EXPECT_EQ(sounds[0]["name"], "CarChose");
     EXPECT_NEAR(sounds[0]["volume"].get<double>(), 0.6, 1e-6);
