@@ -6,20 +6,20 @@
 #include "platform/core/Assets.h"
 #include "platform/core/Settings.h"
 #include "platform/text/Json.h"
+#include "platform/ui/UiTemplate.h"
 
 namespace Desktop {
 namespace {
 
-// Every "sprite" of an Image component anywhere in a template's tree.
-void CollectSprites(const Engine::Json::Value& node, std::vector<std::string>& out) {
-    if (node.is_array()) {
-        for (const auto& child : node) CollectSprites(child, out);
-        return;
+// Every sprite an Image of the template's tree names.
+void CollectSprites(const Engine::UiTemplateNode& node, std::vector<std::string>& out) {
+    for (const Engine::Json::Value& component : node.components) {
+        if (component.value("type", "") != "Image") continue;
+        if (const auto sprite = component.find("sprite"); sprite != component.end() && sprite->is_string() &&
+                                                          !sprite->get<std::string>().empty())
+            out.push_back(sprite->get<std::string>());
     }
-    if (!node.is_object()) return;
-    if (const auto sprite = node.find("sprite"); sprite != node.end() && sprite->is_string() && !sprite->get<std::string>().empty())
-        out.push_back(sprite->get<std::string>());
-    for (const auto& [key, value] : node.items()) CollectSprites(value, out);
+    for (const Engine::UiTemplateNode& child : node.children) CollectSprites(child, out);
 }
 
 }  // namespace
@@ -36,22 +36,23 @@ bool UiResources::Load(const Engine::Settings& settings, float scale, std::strin
         error = "sprites: " + error;
         return false;
     }
-    error = MissingTemplateSprite(Engine::Assets::Path("Popups"), sprites);
+    error = MissingTemplateSprite(sprites);
     return error.empty();
 }
 
-std::string MissingTemplateSprite(const std::filesystem::path& popups, const SpriteAtlas& atlas) {
+std::string MissingTemplateSprite(const SpriteAtlas& atlas) {
     std::vector<std::filesystem::path> files;
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(popups, ec), end; !ec && it != end; it.increment(ec))
+    for (std::filesystem::directory_iterator it(Engine::Assets::Path("Popups"), ec), end; !ec && it != end; it.increment(ec))
         if (it->path().extension() == ".json") files.push_back(it->path());
     std::sort(files.begin(), files.end());
     std::vector<std::string> names;
     for (const auto& file : files) {
-        const auto json = Engine::Json::ParseFile(file);
-        if (!json) continue;  // the template loader reports a broken template
+        // Through the template loader: its limits hold, and the popups find the parse kept.
+        const auto loaded = Engine::UiTemplate::Load("Popups/" + file.stem().string());
+        if (!loaded) continue;  // the popup that needs it reports the broken template
         names.clear();
-        CollectSprites(*json, names);
+        CollectSprites((*loaded)->Root(), names);
         for (const std::string& name : names)
             if (!atlas.Find(name))
                 return "template " + file.filename().string() + " names sprite \"" + name + "\", which the sprite folder lacks";

@@ -28,8 +28,8 @@ struct UiResources {
     static std::filesystem::path SpriteFolder(const Engine::Settings& settings);
 };
 
-// The first sprite that a template of `popups` names and `atlas` lacks, as an error text; empty when
-// every named sprite is there.
-std::string MissingTemplateSprite(const std::filesystem::path& popups, const SpriteAtlas& atlas);
+// The first sprite that a template of assets/Popups names and `atlas` lacks, as an error text; empty
+// when every named sprite is there. Needs a current world (the templates are read into its cache).
+std::string MissingTemplateSprite(const SpriteAtlas& atlas);
 
 }  // namespace Desktop
