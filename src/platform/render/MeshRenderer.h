@@ -2,8 +2,11 @@
 // The art is procedural; renderers draw every running MeshRenderer of the loaded scenes.
 #pragma once
 
+#include <memory>
+
 #include <glm/glm.hpp>
 
+#include "platform/render/MeshData.h"
 #include "platform/scene/Behaviour.h"
 
 namespace Engine {
@@ -24,6 +27,10 @@ public:
     glm::vec4 color{1.0f};    // linear RGBA; alpha below 1 blends
     float highlight = 0;      // 0..1 glow mixed towards white (hit flash, selection)
     int sortingOrder = 0;     // higher draws later among transparent shapes
+    // When set, drawn instead of `shape`: the mesh's own units scaled by `size`, its vertex colours
+    // mixed with `color` by each vertex's tint share; `color.a` still decides blending.
+    std::shared_ptr<const MeshData> mesh;
+    bool castShadow = true;   // flat ground paint casts none
 };
 
 }  // namespace Engine
