@@ -32,7 +32,7 @@ std::string RunLength(const HeadlessOptions& options) {
 
 int RunHeadless(Engine::World& world, const HeadlessOptions& options, const std::vector<ScriptAction>& script,
                 const ScreenProbe* screens, std::string& error) {
-    Engine::Log::Info("Headless run: level {}, {} of {:.4f} s, seed {}", Gameplay::LevelNumber(), RunLength(options),
+    Engine::Log::Info("Headless run: level {}, {} in steps of {:.4f} s, seed {}", Gameplay::LevelNumber(), RunLength(options),
                       options.fixedDelta, options.seed);
     AutoPlayer player(screens);
     StateDigest digest;
