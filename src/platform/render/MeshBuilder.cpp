@@ -99,7 +99,7 @@ std::vector<glm::vec2> StarOutline(int points, float outerRadius, float innerRad
     for (int i = 0; i < corners; ++i) {
         const float angle = kPi / 2 + 2 * kPi * static_cast<float>(i) / static_cast<float>(corners);
         const float radius = i % 2 == 0 ? outerRadius : innerRadius;
-        outline.emplace_back(radius * std::cos(angle), -radius * std::sin(angle));
+        outline.emplace_back(radius * std::cos(angle), radius * std::sin(angle));
     }
     return outline;
 }

@@ -31,7 +31,7 @@ MeshBounds BoundsOf(const MeshData& mesh);
 // A transform from a position, rotation in degrees about x, y, z (applied in that order) and scale.
 glm::mat4 Place(glm::vec3 position, glm::vec3 degrees = glm::vec3{0.0f}, glm::vec3 scale = glm::vec3{1.0f});
 
-// The outline of a star of `points` tips, in the x-z plane round the origin.
+// The outline of a star of `points` tips round the origin, points as (x, z), one tip towards +z.
 std::vector<glm::vec2> StarOutline(int points, float outerRadius, float innerRadius);
 
 class MeshBuilder {
