@@ -51,7 +51,7 @@ void main() {
 }  // namespace
 
 GlRenderer::GlRenderer(UiResources& resources)
-    : shader(kVertex, kFragment), texts(resources.fontFiles.bodyBold), ui(resources) {
+    : shader(kVertex, kFragment), texts(resources.fontFiles.bodyBold), ui(resources), worldSprites(resources.sprites) {
     uModel = shader.Uniform("uModel");
     uViewProjection = shader.Uniform("uViewProjection");
     uColor = shader.Uniform("uColor");
@@ -83,6 +83,7 @@ void GlRenderer::Collect(const Engine::Node& node, const glm::vec3& cameraPositi
         (mesh->color.a < 0.999f ? transparent : opaque).push_back({mesh, model, depth, highlight});
     }
     texts.Collect(node);
+    worldSprites.Collect(node);
     for (const auto& child : node.Children()) Collect(*child, cameraPosition, highlight);
 }
 
@@ -165,6 +166,7 @@ void GlRenderer::DrawScene(Engine::World& world, const Engine::Camera& camera) {
     particles.Draw(effects, viewProjection, camera.ViewMatrix());
     glDisable(GL_DEPTH_TEST);
     texts.Draw(viewProjection);
+    worldSprites.Draw(viewProjection, eye);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
 }

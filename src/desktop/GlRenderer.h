@@ -1,6 +1,7 @@
 // Draws every running MeshRenderer of the loaded scenes through the main camera, opaque shapes
 // first, then transparent ones by sorting order and distance, then the particles, then the text labels
-// on top, then the interface over all of it. A node's highlight glows on every mesh at and under it.
+// and the world sprites on top, then the interface over all of it. A node's highlight glows on every
+// mesh at and under it.
 #pragma once
 
 #include <memory>
@@ -11,6 +12,7 @@
 #include "desktop/ShaderProgram.h"
 #include "desktop/TextDrawer.h"
 #include "desktop/UiDrawer.h"
+#include "desktop/WorldSpriteDrawer.h"
 #include "platform/render/Renderer.h"
 
 namespace Engine {
@@ -47,6 +49,7 @@ private:
     TextDrawer texts;
     UiDrawer ui;
     ParticleDrawer particles;
+    WorldSpriteDrawer worldSprites;
     Engine::EffectDrawList effects;
     std::vector<Item> opaque;
     std::vector<Item> transparent;

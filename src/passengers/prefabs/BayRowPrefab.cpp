@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "board/level/Layers.h"
+#include "board/scene/EffectPrefabs.h"
 #include "passengers/PassengerLayout.h"
 #include "passengers/PassengerPrefabs.h"
 #include "passengers/bays/BoxButton.h"
@@ -37,8 +38,6 @@ PlaceArea* MakeBay(Engine::Node* row, int index, PlaceType type, float x) {
     bay->layer = Layers::BoxButton;
 
     Shape(bay, "Marking", MeshShape::Quad, {0.0f, 0.01f, 0.0f}, markingSize, MarkingColor(type));
-    Engine::MeshRenderer* burst =
-        Shape(bay, "UnlockBurst", MeshShape::Sphere, {0.0f, 0.5f, 0.0f}, glm::vec3(1.6f), {1.0f, 1.0f, 0.8f, 0.6f});
 
     auto* area = bay->AddComponent<PlaceArea>();
     area->type = type;
@@ -46,7 +45,7 @@ PlaceArea* MakeBay(Engine::Node* row, int index, PlaceType type, float x) {
     area->stopPoint = Point(bay, "StopPoint", glm::vec3(0.0f));
     area->enterPoint = Point(bay, "EnterPoint", {0.0f, 0.0f, L::BayEnterZ - L::BayStopZ});
     area->stickmanEnterPoint = Point(bay, "StickmanEnterPoint", {0.0f, 0.0f, L::BayStickmanEnterZ - L::BayStopZ});
-    area->unlockAnimator = burst->node();
+    area->unlockAnimator = UnlockBurst(bay, {0.0f, 0.3f, 0.0f});
 
     // An Ads bay shows a padlock until it is opened.
     if (type == PlaceType::Ads) {
