@@ -13,7 +13,7 @@ namespace EmojiBubblePrefab {
 
 inline constexpr int BubblesPerKind = 3;
 inline constexpr float ShownSeconds = 2.0f;
-inline constexpr float BubbleHeight = 1.3f;  // metres; its tail's tip stands on the anchor
+inline constexpr float BubbleHeight = 1.7f;  // metres; its tail's tip stands on the anchor
 inline constexpr const char* HappySprite = "EmojiHappy";
 inline constexpr const char* SadSprite = "EmojiSad";
 

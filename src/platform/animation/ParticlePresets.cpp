@@ -11,7 +11,7 @@ ParticleSettings Smoke() {
             .direction = {0, 1, -1},  // up and out behind the bus
             .spreadDegrees = 25, .radius = 0.15f,
             .gravity = {0, 0.6f, 0},  // warm smoke rises
-            .drag = 0.8f, .startSize = 0.25f, .endSize = 0.9f,
+            .drag = 0.8f, .startSize = 0.35f, .endSize = 1.2f,
             .colors = {glm::vec4(0.55f, 0.55f, 0.58f, 0.7f), glm::vec4(0.42f, 0.42f, 0.45f, 0.7f)},
             .colorCount = 2, .endTint = {1.2f, 1.2f, 1.2f, 0}};
 }
