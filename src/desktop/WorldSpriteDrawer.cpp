@@ -66,10 +66,10 @@ void WorldSpriteDrawer::Collect(const Engine::Node& node) {
             sprites.push_back(sprite);
 }
 
-void WorldSpriteDrawer::Draw(const glm::mat4& viewProjection, const glm::vec3& eye) {
+int WorldSpriteDrawer::Draw(const glm::mat4& viewProjection, const glm::vec3& eye) {
     if (sprites.empty() || !shader.Valid()) {
         sprites.clear();
-        return;
+        return 0;
     }
     std::sort(sprites.begin(), sprites.end(), [&eye](const Engine::WorldSprite* a, const Engine::WorldSprite* b) {
         return glm::distance(CentreOf(*a), eye) > glm::distance(CentreOf(*b), eye);
@@ -80,6 +80,7 @@ void WorldSpriteDrawer::Draw(const glm::mat4& viewProjection, const glm::vec3& e
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    int drawn = 0;
     for (const Engine::WorldSprite* sprite : sprites) {
         const SpriteFrame* frame = atlas.Find(sprite->sprite);
         if (!frame || frame->pixels.y <= 0) continue;
@@ -91,9 +92,11 @@ void WorldSpriteDrawer::Draw(const glm::mat4& viewProjection, const glm::vec3& e
         glUniform4fv(uUv, 1, glm::value_ptr(frame->uv));
         glBindTexture(GL_TEXTURE_2D, atlas.Texture(frame->page));
         glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        ++drawn;
     }
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     sprites.clear();
+    return drawn;
 }
 
 }  // namespace Desktop

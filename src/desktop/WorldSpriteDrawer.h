@@ -25,7 +25,8 @@ public:
 
     // Collects the running sprites on `node` for the next Draw.
     void Collect(const Engine::Node& node);
-    void Draw(const glm::mat4& viewProjection, const glm::vec3& eye);
+    // The draw calls it made.
+    int Draw(const glm::mat4& viewProjection, const glm::vec3& eye);
 
 private:
     const SpriteAtlas& atlas;
