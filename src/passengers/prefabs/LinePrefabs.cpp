@@ -7,6 +7,7 @@
 #include "passengers/queue/NumberDisplayBoard.h"
 #include "passengers/queue/Stickman.h"
 #include "passengers/queue/StickmanAnimation.h"
+#include "passengers/queue/StickmanFigure.h"
 #include "passengers/queue/StickmanQueue.h"
 #include "platform/scene/Node.h"
 
@@ -64,10 +65,11 @@ Engine::Node* PassengerPrefabs::StickmanPrefab(Engine::Node* parent) {
     auto* stickman = root->AddComponent<Stickman>();
     Engine::Node* model = Point(root, "Model", glm::vec3(0.0f));
     stickman->stickAnimation = model->AddComponent<StickmanAnimation>();
-    stickman->render = Shape(model, "Body", MeshShape::Capsule, {0.0f, 0.45f, 0.0f}, {0.42f, 0.9f, 0.42f}, glm::vec4(1.0f));
-    stickman->highlightEffect = stickman->render;
-    // The face shows which way the passenger looks.
-    Shape(model, "Face", MeshShape::Box, {0.0f, 0.72f, 0.18f}, {0.26f, 0.1f, 0.1f}, {0.1f, 0.1f, 0.12f, 1.0f});
+    const StickmanFigure::Parts figure = StickmanFigure::Build(model);
+    stickman->render = figure.torso;
+    stickman->sleeves = figure.sleeves;
+    stickman->highlightEffect = figure.torso;
+    stickman->headTop = figure.headTop;
     stickman->emojiPoint = Point(root, "EmojiPoint", {0.0f, 1.4f, 0.0f});
     stickman->emojiPointOnCar = Point(root, "EmojiPointOnCar", {0.0f, 1.0f, 0.0f});
     root->SetActive(true);

@@ -38,7 +38,10 @@ void Stickman::OnEnable() {
 }
 
 void Stickman::SetColor(int color) {
-    if (render) render->color = BoardContext::Current().carManager.GetStickmanColor(color);
+    const glm::vec4 shade = BoardContext::Current().carManager.GetStickmanColor(color);
+    if (render) render->color = shade;
+    for (Engine::MeshRenderer* sleeve : sleeves)
+        if (sleeve) sleeve->color = shade;
     colorIndex = color;
 }
 

@@ -1,6 +1,8 @@
 // One passenger: its colour, its place in the walk to a bus, turning, and the seating animation.
 #pragma once
 
+#include <array>
+
 #include <glm/vec3.hpp>
 
 #include "platform/scene/Behaviour.h"
@@ -18,10 +20,12 @@ public:
     static constexpr float TurnSpeed = 50.0f;
 
     Engine::MeshRenderer* render = nullptr;    // the body that shows the colour
+    std::array<Engine::MeshRenderer*, 2> sleeves{};  // the arms, coloured with the body
     StickmanAnimation* stickAnimation = nullptr;
     Engine::Node* emojiPoint = nullptr;        // emoji anchor while waiting in line
     Engine::Node* emojiPointOnCar = nullptr;   // emoji anchor while seated
     Engine::MeshRenderer* highlightEffect = nullptr;  // glows and flashes when seated
+    Engine::Node* headTop = nullptr;           // empty, at the top of the head and moving with it
     bool isTurned = false;                     // reached the turn of the line
     ::PlaceArea* PlaceArea = nullptr;          // the bay of the bus it walks to
     bool IsLastPlace = false;                  // takes the bus's last seat

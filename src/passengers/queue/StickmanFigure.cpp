@@ -1,0 +1,73 @@
+#include "passengers/queue/StickmanFigure.h"
+
+#include <glm/glm.hpp>
+
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/Node.h"
+
+namespace StickmanFigure {
+namespace {
+
+using Engine::MeshShape;
+
+constexpr glm::vec4 skin{0.96f, 0.78f, 0.62f, 1.0f};
+constexpr glm::vec4 trousers{0.2f, 0.22f, 0.3f, 1.0f};
+constexpr glm::vec4 eyes{0.08f, 0.08f, 0.1f, 1.0f};
+
+// Joints from the hips (legs) and from the torso's base at the hips (arms, neck).
+constexpr float legSideways = 0.09f;
+constexpr float legLength = 0.38f;
+constexpr float shoulderSideways = 0.2f;
+constexpr float shoulderHeight = 0.38f;
+constexpr float armLength = 0.36f;
+constexpr float neckHeight = 0.5f;
+constexpr float headDiameter = 0.28f;
+
+Engine::Node* Joint(Engine::Node* parent, std::string_view name, glm::vec3 localPosition) {
+    Engine::Node* joint = Engine::Node::Create(std::string(name), parent);
+    joint->localPosition = localPosition;
+    return joint;
+}
+
+// A shape on `node`, its centre `offset` from the node so that turning the node swings it.
+Engine::MeshRenderer* Limb(Engine::Node* node, MeshShape shape, glm::vec3 offset, glm::vec3 size, glm::vec4 color) {
+    auto* renderer = node->AddComponent<Engine::MeshRenderer>();
+    renderer->shape = shape;
+    renderer->offset = offset;
+    renderer->size = size;
+    renderer->color = color;
+    return renderer;
+}
+
+std::string_view Leaf(std::string_view path) { return path.substr(path.rfind('/') + 1); }
+
+}  // namespace
+
+Parts Build(Engine::Node* root) {
+    Parts parts;
+    Engine::Node* hips = Joint(root, HipsPath, {0.0f, HipHeight, 0.0f});
+    for (const float side : {1.0f, -1.0f}) {
+        Engine::Node* leg = Joint(hips, Leaf(side > 0 ? LegLeftPath : LegRightPath), {side * legSideways, 0.0f, 0.0f});
+        Limb(leg, MeshShape::Capsule, {0.0f, -legLength / 2.0f + 0.015f, 0.0f}, {0.14f, legLength, 0.14f}, trousers);
+    }
+
+    Engine::Node* torso = Joint(hips, Leaf(TorsoPath), glm::vec3(0.0f));
+    parts.torso = Limb(torso, MeshShape::Capsule, {0.0f, 0.18f, 0.0f}, {0.34f, 0.42f, 0.28f}, glm::vec4(1.0f));
+    for (const float side : {1.0f, -1.0f}) {
+        Engine::Node* arm =
+            Joint(torso, Leaf(side > 0 ? ArmLeftPath : ArmRightPath), {side * shoulderSideways, shoulderHeight, 0.0f});
+        parts.sleeves[side > 0 ? 0 : 1] =
+            Limb(arm, MeshShape::Capsule, {0.0f, -armLength / 2.0f + 0.03f, 0.0f}, {0.1f, armLength, 0.1f}, glm::vec4(1.0f));
+    }
+
+    Engine::Node* head = Joint(torso, Leaf(HeadPath), {0.0f, neckHeight, 0.0f});
+    Limb(head, MeshShape::Sphere, glm::vec3(0.0f), glm::vec3(headDiameter), skin);
+    // The eyes show which way the passenger looks.
+    for (const float side : {1.0f, -1.0f})
+        Limb(Joint(head, "Eye", {side * 0.055f, 0.02f, headDiameter * 0.44f}), MeshShape::Sphere, glm::vec3(0.0f),
+             glm::vec3(0.05f), eyes);
+    parts.headTop = Joint(head, "HeadTop", {0.0f, HeadTopHeight - HipHeight - neckHeight, 0.0f});
+    return parts;
+}
+
+}  // namespace StickmanFigure

@@ -1,0 +1,37 @@
+// The look of a passenger: a stick figure of a ball and capsules hung on joint nodes (hips, shoulders,
+// neck) that its motions swing. Looks only: no colliders, and the passenger's node keeps its place.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace Engine {
+class MeshRenderer;
+class Node;
+}
+
+namespace StickmanFigure {
+
+// Paths of the moving nodes from the figure's root (the node the motions play on).
+inline constexpr std::string_view HipsPath = "Hips";
+inline constexpr std::string_view TorsoPath = "Hips/Torso";
+inline constexpr std::string_view HeadPath = "Hips/Torso/Head";
+inline constexpr std::string_view LegLeftPath = "Hips/LegL";
+inline constexpr std::string_view LegRightPath = "Hips/LegR";
+inline constexpr std::string_view ArmLeftPath = "Hips/Torso/ArmL";
+inline constexpr std::string_view ArmRightPath = "Hips/Torso/ArmR";
+
+// Heights of the standing figure, metres above its feet.
+inline constexpr float HipHeight = 0.36f;
+inline constexpr float HeadTopHeight = 1.0f;
+
+struct Parts {
+    Engine::MeshRenderer* torso = nullptr;               // wears the passenger's colour
+    std::array<Engine::MeshRenderer*, 2> sleeves{};      // the arms, in the torso's colour
+    Engine::Node* headTop = nullptr;                     // empty, at the top of the head
+};
+
+// Builds the figure under `root`, standing on its origin and facing +z.
+Parts Build(Engine::Node* root);
+
+}  // namespace StickmanFigure
