@@ -84,22 +84,23 @@ AnimationClip Idle(float phase) {
     return Clip(IdleState, true, keys, Ease::Linear);
 }
 
-// One stride of each leg: a leg forward with the opposite arm, the body rising as the legs pass.
+// One stride of each leg: a leg forward with the opposite arm, the body dipping as the legs part. It starts
+// with the legs together at standing height, so setting off from standing does not snap.
 struct Gait {
     float length;  // seconds per two steps
-    float leg;
-    float arm;
-    float bob;
+    float leg;     // swing of each leg, degrees
+    float arm;     // swing of each arm, degrees
+    float bob;     // metres the hips dip while the feet are apart
     float lean;
     float spread;
 };
 
 AnimationClip Stride(std::string_view name, Gait g) {
-    const Pose left{0, g.lean, 0, g.leg, -g.leg, -g.arm, g.arm, g.spread, 0};
-    const Pose passing{g.bob, g.lean, 0, 0, 0, 0, 0, g.spread, 0};
-    const Pose right{0, g.lean, 0, -g.leg, g.leg, g.arm, -g.arm, g.spread, 0};
+    const Pose left{-g.bob, g.lean, 0, g.leg, -g.leg, -g.arm, g.arm, g.spread, 0};
+    const Pose passing{0, g.lean, 0, 0, 0, 0, 0, g.spread, 0};
+    const Pose right{-g.bob, g.lean, 0, -g.leg, g.leg, g.arm, -g.arm, g.spread, 0};
     const float q = g.length / 4.0f;
-    return Clip(name, true, {{0, left}, {q, passing}, {2 * q, right}, {3 * q, passing}, {g.length, left}}, Ease::InOutSine);
+    return Clip(name, true, {{0, passing}, {q, left}, {2 * q, passing}, {3 * q, right}, {g.length, passing}}, Ease::InOutSine);
 }
 
 // Seated: legs out in front, hands in the lap, a little lower.
@@ -140,8 +141,9 @@ void AddBand(Engine::AnimatorTransition& t, std::string_view state) {
 Engine::Animator* Add(Engine::Node* figureRoot, float idlePhase) {
     auto* player = figureRoot->AddComponent<Engine::ClipPlayer>();
     player->AddClip(Idle(idlePhase));
-    player->AddClip(Stride(WalkState, {0.5f, 25.0f, 20.0f, 0.03f, 4.0f, 6.0f}));
-    player->AddClip(Stride(RunState, {0.34f, 42.0f, 50.0f, 0.06f, 12.0f, 10.0f}));
+    // The line shuffles at 10 m/s and a passenger dashes to its bus at 20: quick steps sell the hurry.
+    player->AddClip(Stride(WalkState, {0.4f, 25.0f, 20.0f, 0.03f, 4.0f, 6.0f}));
+    player->AddClip(Stride(RunState, {0.28f, 42.0f, 50.0f, 0.06f, 12.0f, 10.0f}));
     player->AddClip(Sit());
     player->AddClip(Angry());
 
