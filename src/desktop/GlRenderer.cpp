@@ -6,59 +6,50 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "desktop/SceneShaders.h"
 #include "platform/core/World.h"
 #include "platform/scene/Camera.h"
 
 namespace Desktop {
 namespace {
 
-constexpr const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-uniform mat4 uModel;
-uniform mat4 uViewProjection;
-out vec3 vNormal;
-void main() {
-    vNormal = normalize(mat3(transpose(inverse(uModel))) * aNormal);
-    gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
-}
-)";
+// A warm sun from the upper left behind the viewer, a pale blue sky and light bounced off the ground.
+const glm::vec3 kTowardsSun = glm::normalize(glm::vec3(-0.45f, 1.0f, -0.55f));
+const glm::vec3 kSunColor{1.00f, 0.90f, 0.76f};
+const glm::vec3 kSkyColor{0.40f, 0.46f, 0.56f};
+const glm::vec3 kGroundColor{0.26f, 0.25f, 0.22f};
+constexpr int kShadowTexture = 1;  // unit 0 is the texts' and the interface's
 
-// A soft sun from above and behind the viewer, a sky fill, the mesh's highlight mixed towards white and
-// its node's glow towards the glow colour.
-constexpr const char* kFragment = R"(#version 330 core
-in vec3 vNormal;
-uniform vec4 uColor;
-uniform float uHighlight;
-uniform vec4 uGlowColor;
-uniform float uGlow;
-uniform bool uFlat;
-out vec4 fragColor;
-void main() {
-    if (uFlat) {
-        fragColor = uColor;
-        return;
-    }
-    vec3 n = normalize(vNormal);
-    float sun = max(dot(n, normalize(vec3(-0.35, 1.0, -0.45))), 0.0);
-    float fill = 0.5 + 0.5 * n.y;
-    vec3 lit = uColor.rgb * (0.45 + 0.45 * sun + 0.15 * fill);
-    vec3 flashed = mix(lit, vec3(1.0), clamp(uHighlight, 0.0, 1.0));
-    fragColor = vec4(mix(flashed, uGlowColor.rgb, clamp(uGlow, 0.0, 1.0) * uGlowColor.a), uColor.a);
+MeshInstance InstanceOf(const glm::mat4& model, const Engine::MeshRenderer& renderer, const Engine::HighlightItem* highlight) {
+    return {model, renderer.color, highlight ? highlight->glowColor : glm::vec4(0.0f),
+            {renderer.highlight, highlight ? highlight->glow : 0.0f, 0.0f, 0.0f}};
 }
-)";
+
+void SetVector(GLint location, const glm::vec3& v) { glUniform3fv(location, 1, glm::value_ptr(v)); }
 
 }  // namespace
 
 GlRenderer::GlRenderer(UiResources& resources)
-    : shader(kVertex, kFragment), texts(resources.fontFiles.bodyBold), ui(resources) {
-    uModel = shader.Uniform("uModel");
-    uViewProjection = shader.Uniform("uViewProjection");
-    uColor = shader.Uniform("uColor");
-    uHighlight = shader.Uniform("uHighlight");
-    uGlowColor = shader.Uniform("uGlowColor");
-    uGlow = shader.Uniform("uGlow");
-    uFlat = shader.Uniform("uFlat");
+    : lit(SceneShaders::kLitVertex, SceneShaders::kLitFragment),
+      depth(SceneShaders::kDepthVertex, SceneShaders::kDepthFragment),
+      texts(resources.fontFiles.bodyBold),
+      ui(resources) {
+    uLit.viewProjection = lit.Uniform("uViewProjection");
+    uLit.lightViewProjection = lit.Uniform("uLightViewProjection");
+    uLit.shadow = lit.Uniform("uShadow");
+    uLit.shadowTexel = lit.Uniform("uShadowTexel");
+    uLit.shadows = lit.Uniform("uShadows");
+    uLit.towardsSun = lit.Uniform("uTowardsSun");
+    uLit.sunColor = lit.Uniform("uSunColor");
+    uLit.skyColor = lit.Uniform("uSkyColor");
+    uLit.groundColor = lit.Uniform("uGroundColor");
+    uLit.eye = lit.Uniform("uEye");
+    uLit.flat = lit.Uniform("uFlat");
+    uDepthLightViewProjection = depth.Uniform("uLightViewProjection");
+    opaque.reserve(1024);
+    transparent.reserve(256);
+    batches.reserve(128);
+    outlines.reserve(64);
 }
 
 void GlRenderer::SetViewport(int width, int height) {
@@ -76,35 +67,41 @@ void GlRenderer::Collect(const Engine::Node& node, const glm::vec3& cameraPositi
     if (!node.ActiveInHierarchy()) return;
     if (const Engine::HighlightItem* own = HighlightOf(node)) highlight = own;
     for (const auto& c : node.Components()) {
-        const auto* mesh = dynamic_cast<const Engine::MeshRenderer*>(c.get());
-        if (!mesh || !mesh->IsActiveAndEnabled()) continue;
-        const glm::mat4 model = glm::scale(glm::translate(node.LocalToWorldMatrix(), mesh->offset), mesh->size);
+        const auto* renderer = dynamic_cast<const Engine::MeshRenderer*>(c.get());
+        if (!renderer || !renderer->IsActiveAndEnabled()) continue;
+        const GpuMesh& gpu = meshes.For(*renderer);
+        if (gpu.indexCount == 0) continue;
+        const glm::mat4 model = glm::scale(glm::translate(node.LocalToWorldMatrix(), renderer->offset), renderer->size);
         const float depth = glm::distance(glm::vec3(model[3]), cameraPosition);
-        (mesh->color.a < 0.999f ? transparent : opaque).push_back({mesh, model, depth, highlight});
+        (renderer->color.a < 0.999f ? transparent : opaque).push_back({renderer, &gpu, model, depth, highlight});
     }
     texts.Collect(node);
     for (const auto& child : node.Children()) Collect(*child, cameraPosition, highlight);
 }
 
-void GlRenderer::Draw(const Item& item) {
-    glUniformMatrix4fv(uModel, 1, GL_FALSE, glm::value_ptr(item.model));
-    glUniform4fv(uColor, 1, glm::value_ptr(item.mesh->color));
-    glUniform1f(uHighlight, item.mesh->highlight);
-    glUniform4fv(uGlowColor, 1, glm::value_ptr(item.highlight ? item.highlight->glowColor : glm::vec4(0.0f)));
-    glUniform1f(uGlow, item.highlight ? item.highlight->glow : 0.0f);
-    const GpuMesh& m = meshes.Get(item.mesh->shape);
-    glBindVertexArray(m.vao);
-    glDrawArrays(GL_TRIANGLES, 0, m.vertexCount);
-}
-
-// An outline is the mesh grown by its width in pixels at its distance, drawn flat behind nothing it
-// should hide, with the mesh drawn again over it: only the rim round the silhouette stays. Works
-// whatever the winding of the meshes.
-void GlRenderer::DrawOutlines(const Engine::Camera& camera) {
+// Opaque items go in runs of one mesh, casters first, so each run is one draw and its casters one more
+// in the sun's pass. Transparent ones follow, far to near; then the outlines' grown copies.
+void GlRenderer::BuildInstances(const Engine::Camera& camera) {
+    instances.Clear();
+    batches.clear();
+    outlines.clear();
+    std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) {
+        if (a.gpu != b.gpu) return a.gpu < b.gpu;
+        return a.renderer->castShadow > b.renderer->castShadow;
+    });
+    for (Item& item : opaque) {
+        item.instance = instances.Add(InstanceOf(item.model, *item.renderer, item.highlight));
+        if (batches.empty() || batches.back().gpu != item.gpu) batches.push_back({item.gpu, item.instance, 0, 0});
+        ++batches.back().count;
+        if (item.renderer->castShadow) ++batches.back().casters;
+    }
+    std::sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) {
+        if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
+        return a.depth > b.depth;
+    });
+    for (Item& item : transparent) item.instance = instances.Add(InstanceOf(item.model, *item.renderer, item.highlight));
+    // An outline is the mesh grown by its width in pixels at its distance.
     const float tanHalf = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
-    glUniform1i(uFlat, 1);
-    glDepthMask(GL_FALSE);
-    bool any = false;
     for (const Item& item : opaque) {
         if (!item.highlight || item.highlight->outlineWidth <= 0) continue;
         const float worldPerPixel = (camera.orthographic ? 2 * camera.orthographicSize : 2 * item.depth * tanHalf) /
@@ -113,28 +110,59 @@ void GlRenderer::DrawOutlines(const Engine::Camera& camera) {
         glm::vec3 factor(1.0f);
         for (int axis = 0; axis < 3; ++axis)
             if (const float length = glm::length(glm::vec3(item.model[axis])); length > 1e-5f) factor[axis] = 1 + grow / length;
-        glUniformMatrix4fv(uModel, 1, GL_FALSE, glm::value_ptr(glm::scale(item.model, factor)));
-        glUniform4fv(uColor, 1, glm::value_ptr(item.highlight->outlineColor));
-        const GpuMesh& m = meshes.Get(item.mesh->shape);
-        glBindVertexArray(m.vao);
-        glDrawArrays(GL_TRIANGLES, 0, m.vertexCount);
-        any = true;
+        outlines.push_back(instances.Add({glm::scale(item.model, factor), item.highlight->outlineColor, glm::vec4(0.0f), glm::vec4(0.0f)}));
     }
-    glUniform1i(uFlat, 0);
+    instances.Upload();
+}
+
+void GlRenderer::DrawInstances(const GpuMesh& gpu, std::size_t first, std::size_t count) {
+    glBindVertexArray(gpu.vao);
+    instances.PointAt(first);
+    glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
+    ++drawCalls;
+}
+
+void GlRenderer::DrawShadows() {
+    shadows.Fit(kTowardsSun, shadowBoxMin, shadowBoxMax);
+    shadows.BeginDraw();
+    glUseProgram(depth.Id());
+    glUniformMatrix4fv(uDepthLightViewProjection, 1, GL_FALSE, glm::value_ptr(shadows.LightViewProjection()));
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    for (const Batch& batch : batches)
+        if (batch.casters > 0) DrawInstances(*batch.gpu, batch.first, batch.casters);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+// The outline is drawn flat behind nothing it should hide, and the mesh again over it: only the rim
+// round the silhouette stays. Works whatever the winding of the meshes.
+void GlRenderer::DrawOutlines() {
+    if (outlines.empty()) return;
+    glUniform1i(uLit.flat, 1);
+    glDepthMask(GL_FALSE);
+    size_t next = 0;
+    for (const Item& item : opaque)
+        if (item.highlight && item.highlight->outlineWidth > 0) DrawInstances(*item.gpu, outlines[next++], 1);
+    glUniform1i(uLit.flat, 0);
     glDepthMask(GL_TRUE);
-    if (!any) return;
     glDepthFunc(GL_LEQUAL);
     for (const Item& item : opaque)
-        if (item.highlight && item.highlight->outlineWidth > 0) Draw(item);
+        if (item.highlight && item.highlight->outlineWidth > 0) DrawInstances(*item.gpu, item.instance, 1);
     glDepthFunc(GL_LESS);
 }
 
 void GlRenderer::Render(Engine::World& world) {
+    drawCalls = 0;
+    meshes.DropUnheld();
+    target.Begin(viewportWidth, viewportHeight);
     glViewport(0, 0, viewportWidth, viewportHeight);
     glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (const Engine::Camera* camera = Engine::Camera::main(); camera && shader.Valid()) DrawScene(world, *camera);
+    if (const Engine::Camera* camera = Engine::Camera::main(); camera && lit.Valid()) DrawScene(world, *camera);
+    target.Resolve();
+    glViewport(0, 0, viewportWidth, viewportHeight);
     ui.Draw(world, viewportWidth, viewportHeight);
+    drawCalls += ui.DrawCalls();
 }
 
 void GlRenderer::DrawScene(Engine::World& world, const Engine::Camera& camera) {
@@ -144,27 +172,42 @@ void GlRenderer::DrawScene(Engine::World& world, const Engine::Camera& camera) {
     effects.Build(world);
     for (Engine::Scene* scene : {&world.scenes.PersistentScene(), &world.scenes.ActiveScene()})
         for (const auto& root : scene->RootNodes()) Collect(*root, eye, nullptr);
+    BuildInstances(camera);
 
-    glUseProgram(shader.Id());
-    const glm::mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
-    glUniformMatrix4fv(uViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    for (const Item& item : opaque) Draw(item);
-    DrawOutlines(camera);
+    const bool shadowed = shadows.Valid() && depth.Valid();
+    if (shadowed) {
+        DrawShadows();
+        target.Begin(viewportWidth, viewportHeight);
+        glViewport(0, 0, viewportWidth, viewportHeight);
+        shadows.BindTexture(kShadowTexture);
+    }
 
-    std::sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) {
-        if (a.mesh->sortingOrder != b.mesh->sortingOrder) return a.mesh->sortingOrder < b.mesh->sortingOrder;
-        return a.depth > b.depth;
-    });
+    glUseProgram(lit.Id());
+    const glm::mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+    glUniformMatrix4fv(uLit.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniformMatrix4fv(uLit.lightViewProjection, 1, GL_FALSE, glm::value_ptr(shadows.LightViewProjection()));
+    glUniform1i(uLit.shadow, kShadowTexture);
+    glUniform1f(uLit.shadowTexel, 1.0f / static_cast<float>(shadows.Size()));
+    glUniform1i(uLit.shadows, shadowed ? 1 : 0);
+    glUniform1i(uLit.flat, 0);
+    SetVector(uLit.towardsSun, kTowardsSun);
+    SetVector(uLit.sunColor, kSunColor);
+    SetVector(uLit.skyColor, kSkyColor);
+    SetVector(uLit.groundColor, kGroundColor);
+    SetVector(uLit.eye, eye);
+    for (const Batch& batch : batches) DrawInstances(*batch.gpu, batch.first, batch.count);
+    DrawOutlines();
+
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const Item& item : transparent) Draw(item);
-    particles.Draw(effects, viewProjection, camera.ViewMatrix());
+    for (const Item& item : transparent) DrawInstances(*item.gpu, item.instance, 1);
+    drawCalls += particles.Draw(effects, viewProjection, camera.ViewMatrix());
     glDisable(GL_DEPTH_TEST);
-    texts.Draw(viewProjection);
+    drawCalls += texts.Draw(viewProjection);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
 }

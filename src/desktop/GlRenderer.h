@@ -1,14 +1,19 @@
-// Draws every running MeshRenderer of the loaded scenes through the main camera, opaque shapes
-// first, then transparent ones by sorting order and distance, then the particles, then the text labels
-// on top, then the interface over all of it. A node's highlight glows on every mesh at and under it.
+// Draws every running MeshRenderer of the loaded scenes through the main camera: the sun's shadow map
+// from the casters, then the opaque meshes batched by mesh (one instanced draw each), the outlines of
+// highlighted nodes, the transparent meshes by sorting order and distance, the particles and the text
+// labels, all multisampled; then the interface over it. A node's highlight glows on every mesh at and
+// under it.
 #pragma once
 
 #include <memory>
 #include <vector>
 
+#include "desktop/MeshInstances.h"
 #include "desktop/MeshLibrary.h"
 #include "desktop/ParticleDrawer.h"
+#include "desktop/SceneTarget.h"
 #include "desktop/ShaderProgram.h"
+#include "desktop/ShadowMap.h"
 #include "desktop/TextDrawer.h"
 #include "desktop/UiDrawer.h"
 #include "platform/render/Renderer.h"
@@ -26,33 +31,61 @@ public:
     // Pixel size of the drawable; the world's screen follows it.
     void SetViewport(int width, int height);
     const UiDrawer& Interface() const { return ui; }
+    // Draw calls of the last frame: the sun's depth pass, the scene and the interface.
+    int DrawCalls() const { return drawCalls; }
+    // Procedural meshes on the GPU now.
+    std::size_t CachedMeshes() const { return meshes.CachedMeshes(); }
+    int Samples() const { return target.Samples(); }
 
     glm::vec4 clearColor{0.36f, 0.62f, 0.42f, 1.0f};  // grass around the lot
+    // The shadow map covers this box of the world (metres): the lot and what stands on it.
+    glm::vec3 shadowBoxMin{-10.5f, 0.0f, -14.5f};
+    glm::vec3 shadowBoxMax{10.5f, 6.0f, 13.5f};
 
 private:
     struct Item {
-        const Engine::MeshRenderer* mesh;
+        const Engine::MeshRenderer* renderer;
+        const GpuMesh* gpu;
         glm::mat4 model;
         float depth;
         const Engine::HighlightItem* highlight;  // of the nearest highlighted node above, or null
+        std::size_t instance = 0;                // in this frame's instances
+    };
+    // A run of opaque items of one mesh; its shadow casters come first.
+    struct Batch {
+        const GpuMesh* gpu;
+        std::size_t first, count, casters;
     };
     void DrawScene(Engine::World& world, const Engine::Camera& camera);
     void Collect(const Engine::Node& node, const glm::vec3& cameraPosition, const Engine::HighlightItem* highlight);
     const Engine::HighlightItem* HighlightOf(const Engine::Node& node) const;
-    void Draw(const Item& item);
-    void DrawOutlines(const Engine::Camera& camera);
+    void BuildInstances(const Engine::Camera& camera);
+    void DrawShadows();
+    void DrawInstances(const GpuMesh& gpu, std::size_t first, std::size_t count);
+    void DrawOutlines();
 
-    ShaderProgram shader;
+    ShaderProgram lit;
+    ShaderProgram depth;
     MeshLibrary meshes;
+    MeshInstances instances;
+    ShadowMap shadows{2048};
+    SceneTarget target{4};
     TextDrawer texts;
     UiDrawer ui;
     ParticleDrawer particles;
     Engine::EffectDrawList effects;
     std::vector<Item> opaque;
     std::vector<Item> transparent;
+    std::vector<Batch> batches;
+    std::vector<std::size_t> outlines;  // instances of the grown meshes, parallel to the outlined items
     int viewportWidth = 540;
     int viewportHeight = 960;
-    GLint uModel = -1, uViewProjection = -1, uColor = -1, uHighlight = -1, uGlowColor = -1, uGlow = -1, uFlat = -1;
+    int drawCalls = 0;
+    struct {
+        GLint viewProjection = -1, lightViewProjection = -1, shadow = -1, shadowTexel = -1, shadows = -1, towardsSun = -1,
+              sunColor = -1, skyColor = -1, groundColor = -1, eye = -1, flat = -1;
+    } uLit;
+    GLint uDepthLightViewProjection = -1;
 };
 
 }  // namespace Desktop

@@ -1,7 +1,11 @@
-// Unit meshes of the primitive shapes, built once and uploaded to the GPU.
+// GPU buffers of the meshes the scene draws: the primitive shapes, built once, and each distinct
+// procedural MeshData, uploaded the first time a renderer shows it and dropped once nothing holds it.
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <memory>
+#include <unordered_map>
 
 #include "desktop/Gl.h"
 #include "platform/render/MeshRenderer.h"
@@ -11,7 +15,8 @@ namespace Desktop {
 struct GpuMesh {
     GLuint vao = 0;
     GLuint vbo = 0;
-    GLsizei vertexCount = 0;
+    GLuint ebo = 0;
+    GLsizei indexCount = 0;  // 0: nothing to draw (an empty or broken mesh)
 };
 
 class MeshLibrary {
@@ -21,11 +26,22 @@ public:
     MeshLibrary(const MeshLibrary&) = delete;
     MeshLibrary& operator=(const MeshLibrary&) = delete;
 
-    // A mesh of unit size (fits a 1×1×1 box centred on the origin) for `shape`.
-    const GpuMesh& Get(Engine::MeshShape shape) const { return meshes[static_cast<size_t>(shape)]; }
+    // What `renderer` draws: its own mesh when it has one, else its shape's unit mesh.
+    const GpuMesh& For(const Engine::MeshRenderer& renderer);
+    // Frees the buffers of procedural meshes whose last holder let go. Cheap; call once a frame.
+    void DropUnheld();
+    std::size_t CachedMeshes() const { return cache.size(); }
 
 private:
-    std::array<GpuMesh, 5> meshes{};
+    struct Cached {
+        std::weak_ptr<const Engine::MeshData> data;  // expired: the address may be reused by a new mesh
+        GpuMesh gpu;
+    };
+    const GpuMesh& Upload(const std::shared_ptr<const Engine::MeshData>& data);
+
+    std::array<GpuMesh, 5> shapes{};
+    std::unordered_map<const Engine::MeshData*, Cached> cache;
+    int framesToSweep = 0;
 };
 
 }  // namespace Desktop

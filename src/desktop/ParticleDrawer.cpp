@@ -57,9 +57,9 @@ ParticleDrawer::~ParticleDrawer() {
     glDeleteVertexArrays(1, &vao);
 }
 
-void ParticleDrawer::Draw(const Engine::EffectDrawList& list, const glm::mat4& viewProjection, const glm::mat4& view) {
+int ParticleDrawer::Draw(const Engine::EffectDrawList& list, const glm::mat4& viewProjection, const glm::mat4& view) {
     const std::span<const Engine::ParticleQuad> quads = list.Quads();
-    if (quads.empty() || !shader.Valid()) return;
+    if (quads.empty() || !shader.Valid()) return 0;
     glUseProgram(shader.Id());
     glUniformMatrix4fv(uViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     // The rows of the view's rotation are the camera's right and up in world space.
@@ -77,15 +77,16 @@ void ParticleDrawer::Draw(const Engine::EffectDrawList& list, const glm::mat4& v
     glDepthMask(GL_FALSE);
     const std::size_t additive = list.FirstAdditive();
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    DrawRange(0, additive);
+    int draws = DrawRange(0, additive);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    DrawRange(additive, quads.size() - additive);
+    draws += DrawRange(additive, quads.size() - additive);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(0);
+    return draws;
 }
 
-void ParticleDrawer::DrawRange(std::size_t first, std::size_t count) {
-    if (count == 0) return;
+int ParticleDrawer::DrawRange(std::size_t first, std::size_t count) {
+    if (count == 0) return 0;
     // Core 3.3 has no base instance: the attributes start at the range's first quad instead.
     constexpr GLsizei stride = sizeof(Engine::ParticleQuad);
     const std::size_t base = first * sizeof(Engine::ParticleQuad);
@@ -94,6 +95,7 @@ void ParticleDrawer::DrawRange(std::size_t first, std::size_t count) {
     glVertexAttribPointer(1, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(Engine::ParticleQuad, size)));
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Engine::ParticleQuad, color)));
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(count));
+    return 1;
 }
 
 }  // namespace Desktop

@@ -20,12 +20,12 @@ public:
     ParticleDrawer& operator=(const ParticleDrawer&) = delete;
 
     bool Valid() const { return shader.Valid(); }
-    // `view` gives the camera's right and up, so every quad faces it. Leaves depth writes off.
-    void Draw(const Engine::EffectDrawList& list, const glm::mat4& viewProjection, const glm::mat4& view);
+    // `view` gives the camera's right and up, so every quad faces it. Leaves depth writes off. Returns its draw calls.
+    int Draw(const Engine::EffectDrawList& list, const glm::mat4& viewProjection, const glm::mat4& view);
 
 private:
-    // Draws `count` instances from instance `first` of the buffer.
-    void DrawRange(std::size_t first, std::size_t count);
+    // Draws `count` instances from instance `first` of the buffer; returns its draw calls.
+    int DrawRange(std::size_t first, std::size_t count);
 
     ShaderProgram shader;
     GLuint vao = 0, vbo = 0;

@@ -61,8 +61,9 @@ void TextDrawer::Collect(const Engine::Node& node) {
             labels.push_back(label);
 }
 
-void TextDrawer::Draw(const glm::mat4& viewProjection) {
-    if (!shader.Valid()) return;
+int TextDrawer::Draw(const glm::mat4& viewProjection) {
+    int draws = 0;
+    if (!shader.Valid()) return draws;
     glUseProgram(shader.Id());
     glUniformMatrix4fv(uViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glBindVertexArray(vao);
@@ -77,8 +78,10 @@ void TextDrawer::Draw(const glm::mat4& viewProjection) {
         glUniform4fv(uColor, 1, glm::value_ptr(label->color));
         glBindTexture(GL_TEXTURE_2D, t->texture);
         glDrawArrays(GL_TRIANGLES, 0, 6);
+        ++draws;
     }
     labels.clear();
+    return draws;
 }
 
 }  // namespace Desktop

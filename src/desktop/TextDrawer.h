@@ -25,7 +25,8 @@ public:
 
     // Collects the running labels under `node` for the next Draw.
     void Collect(const Engine::Node& node);
-    void Draw(const glm::mat4& viewProjection);
+    // Returns its draw calls.
+    int Draw(const glm::mat4& viewProjection);
 
 private:
     ShaderProgram shader;

@@ -48,7 +48,7 @@ TEST(HighlightDraw, TheOutlineRimsTheSilhouetteAndTheGlowTintsTheMesh) {
     const int rim = static_cast<int>(edge.x) + 3;
     const int far = static_cast<int>(edge.x) + 20;
     const auto centre = gl.Pixel(kSize / 2, kSize / 2);
-    EXPECT_EQ(centre[0], centre[1]) << "the mesh keeps its grey";
+    EXPECT_LE(centre[1], centre[0]) << "the mesh keeps its grey, lit warm, and takes no green from its outline";
     EXPECT_GT(centre[0], 40);
     EXPECT_EQ(gl.Pixel(rim, kSize / 2), (std::array<int, 4>{0, 255, 0, 255})) << "the rim";
     EXPECT_EQ(gl.Pixel(far, kSize / 2)[1], 0) << "no wider than its width";

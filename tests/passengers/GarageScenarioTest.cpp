@@ -79,6 +79,23 @@ TEST_F(GarageScenarioTest, ReleasesOneBusEachTimeTheLastOneSetsOffAndCountsWhatI
     EXPECT_EQ(gara.txtCarNumber, "0");
 }
 
+TEST_F(GarageScenarioTest, TheDoorRollsUpForEachReleaseAndShutsBehindTheBus) {
+    Boot(MakeLevel({GarageEntry({Four, Four}, {1, 2}, 0.0f, -4.0f)}, {1, 1, 1, 1, 2, 2, 2, 2}), AnyLevel);
+    Gara& gara = Garage();
+    const auto doorHeight = [&] { return gara.animator->localScale.y; };
+    EXPECT_EQ(doorHeight(), 1.0f);
+    WaitForLine();
+    ASSERT_TRUE(StepUntil([&] { return gara.isSpawingNewCar; }, 240));
+    const Car* released = gara.activeCar;
+    // Up before the bus moves (the release waits half a second), and still up while it drives out.
+    ASSERT_TRUE(StepUntil([&] { return released->node()->Position().z > -4.0f + 0.05f; }, 120));
+    EXPECT_LT(doorHeight(), 0.1f);
+    ASSERT_NE(WaitForRelease(), nullptr);
+    Step(30);
+    EXPECT_EQ(doorHeight(), 1.0f) << "shut again once the bus is out";
+    EXPECT_TRUE(gara.animator->ActiveSelf()) << "the door rolls, it does not vanish";
+}
+
 TEST_F(GarageScenarioTest, AReleasedBusLiftedAwayCountsAsSettingOff) {
     Boot(MakeLevel({GarageEntry({Four, Four}, {1, 2}, 0.0f, -4.0f)}, {1, 1, 1, 1, 2, 2, 2, 2}), AnyLevel);
     WaitForLine();

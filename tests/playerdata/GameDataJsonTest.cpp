@@ -10,7 +10,7 @@ namespace {
 constexpr const char* DefaultText =
     R"({"DayPrefs":{"firstTimeOpenApp":0,"day":0,"dayToString":"","firstOpenApp":true},)"
     R"("GameCurrencyPrefs":{"coin":0,"shuffle":0,"sort":0,"vip":0},)"
-    R"("GameSettingPrefs":{"sound":true,"music":true,"vibration":true},)"
+    R"("GameSettingPrefs":{"sound":true,"music":true,"vibration":true,"colourMarks":false},)"
     R"("GamePackagePrefs":{"starterPackUnlocked":false,"enjoyPackUnlocked":false,"noAdsPackUnlocked":false,)"
     R"("vipSlotPackUnlocked":false,"freeCoinShopClaimed":false},)"
     R"("UserInfoPrefs":{"userType":0,"tierType":3,"countInterstitial":0,"countRewarded":0,"countUnlockSlot":0,)"
@@ -30,6 +30,7 @@ GameData Populated() {
     data.GameCurrencyPrefs.coin = 1250;
     data.GameCurrencyPrefs.vip = 2;
     data.GameSettingPrefs.music = false;
+    data.GameSettingPrefs.colourMarks = true;
     data.GamePackagePrefs.noAdsPackUnlocked = true;
     data.UserInfoPrefs.userType = UserType::IAP;
     data.UserInfoPrefs.tierType = TierType::Tier_1;
@@ -58,12 +59,14 @@ TEST(GameDataJson, ReadsBackWhatItWrote) {
 TEST(GameDataJson, AMissingRecordStartsFromItsDefaultsAndTheOthersKeepTheirValues) {
     nlohmann::json text = nlohmann::json::parse(WriteGameDataJson(Populated()));
     text.erase("BusPassPrefs");
-    text["GameCurrencyPrefs"].erase("vip");  // an older text without a newer field
+    text["GameCurrencyPrefs"].erase("vip");  // older texts without newer fields
+    text["GameSettingPrefs"].erase("colourMarks");
     const GameDataReadResult read = ReadGameDataJson(text.dump());
     EXPECT_TRUE(read.problems.empty());
     GameData expected = Populated();
     expected.BusPassPrefs = BusPassPrefs{};
     expected.GameCurrencyPrefs.vip = 0;
+    expected.GameSettingPrefs.colourMarks = false;
     EXPECT_EQ(read.data, expected);
 }
 

@@ -56,7 +56,7 @@ TEST_F(PlayerDataStoreTest, TheFirstSaveWritesEveryRecordWithItsDefaults) {
     EXPECT_EQ(text["RemotePrefs"]["level_show_interstitial"], 2);
     EXPECT_EQ(text["RemotePrefs"]["time_delay_show_interstitial"], 90);
     EXPECT_EQ(text["UserInfoPrefs"]["tierType"], 3);
-    EXPECT_EQ(text["GameSettingPrefs"], (nlohmann::json{{"sound", true}, {"music", true}, {"vibration", true}}));
+    EXPECT_EQ(text["GameSettingPrefs"], (nlohmann::json{{"sound", true}, {"music", true}, {"vibration", true}, {"colourMarks", false}}));
     EXPECT_EQ(text["DayPrefs"]["firstTimeOpenApp"], store->GetTimeNow().ToBinary());
     EXPECT_EQ(text["BusPassPrefs"]["lstBusPassDataPrefs_Free"].size(), 3u);
     EXPECT_EQ(Engine::ReadWholeFile(folder / "saves" / "dataKey.sav"), "{}");

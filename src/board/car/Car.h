@@ -42,6 +42,7 @@ public:
     std::vector<Engine::Node*> seatPoints;   // one per seat, in seat order
     std::vector<Engine::MeshRenderer*> carRenders;  // body parts that take the colour
     std::vector<Engine::Node*> removeParts;  // hidden by RemoveParts, shown again on reuse
+    Engine::MeshRenderer* colourMark = nullptr;  // the colour-blind mark on the cab's roof
     Engine::Node* model = nullptr;           // the visual model
     Engine::Node* vfxPoint = nullptr;        // where the boarding effect appears
     Engine::Node* smokeFx = nullptr;         // exhaust smoke

@@ -4,6 +4,7 @@
 #include "board/level/GameSetting.h"
 #include "board/level/Layers.h"
 #include "board/scene/BoardContext.h"
+#include "board/scene/ColourMarks.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Node.h"
 #include "platform/tween/Tween.h"
@@ -15,6 +16,7 @@ constexpr float GrowSeconds = 0.2f;
 void Car::SetColorIndex(int color) {
     const glm::vec4 look = BoardContext::Current().carManager.GetCarColor(color);
     for (Engine::MeshRenderer* renderer : carRenders) renderer->color = look;
+    ColourMarks::Apply(colourMark, color);
     colorIndex = color;
 }
 

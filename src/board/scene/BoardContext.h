@@ -24,6 +24,8 @@ struct BoardContext {
     // Set by the banner configuration whenever it shows or hides the banner; the camera fit reads it
     // before every fit.
     bool hasBanner = false;
+    // Colour-blind marks for this run whatever the player's setting (the command line); never stored.
+    bool colourMarks = false;
     // What the layers above add to every board scene once the board is built (its interface); none by
     // default, as in the level tools.
     std::function<void(Engine::Scene&)> buildInterface;

@@ -8,6 +8,7 @@
 #include "board/level/Layers.h"
 #include "board/level/TagKeys.h"
 #include "board/scene/BoardGeometry.h"
+#include "board/scene/BusModel.h"
 #include "board/scene/Looks.h"
 #include "framework/motion/ScaleSpring.h"
 #include "platform/physics/BoxCollider.h"
@@ -16,8 +17,6 @@
 
 namespace {
 
-constexpr float BodyHeight = 0.6f;
-constexpr float SeatHeight = 0.65f;
 constexpr float ProbeHeight = 0.3f;
 constexpr float ProbeInset = 0.15f;  // probes start inside the bus, so they never see its own box
 constexpr float ProbeSpread[] = {-0.45f, -0.225f, 0.0f, 0.225f, 0.45f};
@@ -27,6 +26,8 @@ constexpr float ProbeSpread[] = {-0.45f, -0.225f, 0.0f, 0.225f, 0.45f};
 // the 1.7 m bay pitch) while one seat still pops to about 1.12x.
 constexpr float PopFrequency = 14.0f;
 constexpr float PopDamping = 0.5f;
+constexpr glm::vec4 RoofGlass{0.8f, 0.92f, 1.0f, 0.38f};
+constexpr float MarkSize = 0.36f;
 
 Engine::Node* BuildBus(Engine::Node* parent, int busType) {
     using namespace BoardGeometry;
@@ -49,21 +50,18 @@ Engine::Node* BuildBus(Engine::Node* parent, int busType) {
     car->scaleSpring->frequency = PopFrequency;  // read when the bus wakes below
     car->scaleSpring->damping = PopDamping;
     car->model = Engine::Node::Create("Model", springNode);
-    Engine::MeshRenderer* body = Looks::Box(car->model, "Body", {BusWidth, BodyHeight, length}, {0, BodyHeight / 2, 0},
-                                            Looks::White);
+    Engine::MeshRenderer* body = Looks::Mesh(car->model, "Body", BusModel::Body(busType), glm::vec3(0.0f));
     car->carRenders.push_back(body);
-    Looks::Box(car->model, "Windscreen", {BusWidth * 0.8f, 0.05f, 0.3f}, {0, BodyHeight + 0.03f, length / 2 - 0.25f},
-               Looks::Glass);
-    Engine::MeshRenderer* roof = Looks::Box(car->model, "Roof", {BusWidth * 0.84f, 0.15f, length * 0.7f},
-                                            {0, BodyHeight + 0.08f, -0.1f}, Looks::Shade);
+    Engine::MeshRenderer* roof = Looks::Mesh(car->model, "Roof", BusModel::Roof(busType), glm::vec3(0.0f), RoofGlass);
     car->removeParts.push_back(roof->node());
+    car->colourMark = Looks::Mesh(car->model, "ColourMark", nullptr, {0.0f, BusModel::CabTop + 0.005f, BusModel::CabCentreZ(busType)},
+                                  Looks::White, false);
+    car->colourMark->size = glm::vec3(MarkSize);
+    car->colourMark->node()->SetActive(false);
 
-    const int rows = seats / 2;
-    const float rowSpacing = (length - 1.0f) / static_cast<float>(rows - 1);
     for (int i = 0; i < seats; ++i) {
         Engine::Node* seat = Engine::Node::Create("Seat" + std::to_string(i), root);
-        const float side = i % 2 == 0 ? -0.22f : 0.22f;
-        seat->localPosition = {side, SeatHeight, length / 2 - 0.6f - static_cast<float>(i / 2) * rowSpacing};
+        seat->localPosition = BusModel::SeatPosition(busType, i);
         car->seatPoints.push_back(seat);
     }
     car->vfxPoint = Engine::Node::Create("VfxPoint", root);

@@ -18,6 +18,14 @@ Engine::MeshRenderer* Shape(Engine::Node* parent, std::string name, Engine::Mesh
 }
 }  // namespace
 
+Engine::MeshRenderer* Mesh(Engine::Node* parent, std::string name, std::shared_ptr<const Engine::MeshData> mesh,
+                           glm::vec3 offset, glm::vec4 color, bool castShadow) {
+    Engine::MeshRenderer* renderer = Shape(parent, std::move(name), Engine::MeshShape::Box, glm::vec3(1.0f), offset, color);
+    renderer->mesh = std::move(mesh);
+    renderer->castShadow = castShadow;
+    return renderer;
+}
+
 Engine::MeshRenderer* Box(Engine::Node* parent, std::string name, glm::vec3 size, glm::vec3 offset, glm::vec4 color) {
     return Shape(parent, std::move(name), Engine::MeshShape::Box, size, offset, color);
 }

@@ -1,6 +1,7 @@
-// Procedural looks of board objects: coloured primitive shapes on child nodes.
+// Procedural looks of board objects: shared meshes and coloured primitive shapes on child nodes.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include <glm/vec3.hpp>
@@ -9,6 +10,7 @@
 namespace Engine {
 class MeshRenderer;
 class Node;
+struct MeshData;
 }  // namespace Engine
 
 namespace Looks {
@@ -23,6 +25,9 @@ inline constexpr glm::vec4 Kerb{0.85f, 0.85f, 0.8f, 1.0f};
 inline constexpr glm::vec4 Grass{0.36f, 0.6f, 0.33f, 1.0f};
 inline constexpr glm::vec4 Spark{1.0f, 0.9f, 0.5f, 0.9f};
 
+// A child node at `offset` drawing `mesh` (in metres) tinted by `color`; ground paint casts no shadow.
+Engine::MeshRenderer* Mesh(Engine::Node* parent, std::string name, std::shared_ptr<const Engine::MeshData> mesh,
+                           glm::vec3 offset, glm::vec4 color = White, bool castShadow = true);
 // A box of `size` centred at `offset` on a new child node.
 Engine::MeshRenderer* Box(Engine::Node* parent, std::string name, glm::vec3 size, glm::vec3 offset, glm::vec4 color);
 Engine::MeshRenderer* Sphere(Engine::Node* parent, std::string name, float diameter, glm::vec3 offset, glm::vec4 color);

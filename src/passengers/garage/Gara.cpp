@@ -7,7 +7,9 @@
 #include "board/level/Layers.h"
 #include "board/pool/PoolManager.h"
 #include "board/scene/BoardContext.h"
+#include "board/scene/ColourMarks.h"
 #include "passengers/garage/GarageChecker.h"
+#include "passengers/prefabs/GarageModel.h"
 #include "passengers/queue/StickmanQueue.h"
 #include "platform/core/Log.h"
 #include "platform/render/MeshRenderer.h"
@@ -20,6 +22,7 @@ namespace {
 // The stored level index of the garage tutorial level.
 constexpr int garageTutorialLevelIndex = 4;
 constexpr float tutorialAlpha = 0.18f;
+constexpr float doorSeconds = 0.25f;  // the release waits 0.5 s: the door is up before the bus moves
 
 Engine::TweenHandle FadeAlpha(Engine::MeshRenderer* renderer, float alpha, float duration) {
     return Engine::Tween::To([renderer] { return renderer->color.a; }, [renderer](float a) { renderer->color.a = a; },
@@ -34,6 +37,7 @@ void Gara::OnEnable() {
     StickmanQueue::OnStickmanSpawnDone.AddListener({this, &Gara::OnStickmanSpawnDone});
     isSpawingNewCar = false;
     SetDoorOpen(false);
+    if (animator) animator->localScale = glm::vec3(1.0f);  // a reused garage starts shut at once
     insideCar = activeCar = nullptr;
     if (txtCarNumberNode) txtCarNumberNode->SetActive(true);
     step = 0;
@@ -44,6 +48,7 @@ void Gara::OnDisable() {
     StickmanQueue::OnStickmanSpawnDone.RemoveListener({this, &Gara::OnStickmanSpawnDone});
     if (transparentBody) Engine::Tween::Kill(transparentBody);
     if (txtCarNumberNode) Engine::Tween::Kill(txtCarNumberNode);
+    if (animator) Engine::Tween::Kill(animator);
 }
 
 void Gara::Init(const std::vector<int>& types, const std::vector<int>& colors) {
@@ -100,6 +105,7 @@ void Gara::TakeNextCarOut() {
     carQueue.pop_front();
     if (isTutorial && insideCar->model) Engine::Tween::Scale(insideCar->model, 1.0f, 0.2f);
     if (render) render->color = BoardContext::Current().carManager.GetGaraMaterials(insideCar->colorIndex);
+    ColourMarks::Apply(colourMark, insideCar->colorIndex);
 }
 
 void Gara::UpdateCounter() {
@@ -109,7 +115,9 @@ void Gara::UpdateCounter() {
 
 void Gara::SetDoorOpen(bool open) {
     doorOpen = open;
-    if (animator) animator->SetActive(!open);
+    if (!animator) return;
+    Engine::Tween::Kill(animator);
+    Engine::Tween::Scale(animator, {1.0f, open ? GarageModel::DoorRolledUp : 1.0f, 1.0f}, doorSeconds);
 }
 
 void Gara::OnStickmanSpawnDone() {

@@ -31,7 +31,8 @@ public:
     Engine::MeshRenderer* render = nullptr;           // the body that takes the colour of the next bus
     Engine::MeshRenderer* transparentBody = nullptr;  // see-through body of the garage tutorial level
     Engine::MeshRenderer* opaqueBody = nullptr;
-    Engine::Node* animator = nullptr;       // the door; hidden while "open"
+    Engine::Node* animator = nullptr;       // the roller door: rolls up (scales down in y) while open
+    Engine::MeshRenderer* colourMark = nullptr;  // the colour-blind mark of the next bus, on the sign
     Engine::Node* txtPosition = nullptr;
     Engine::Node* txtTutorialPosition = nullptr;
     bool isSpawingNewCar = false;           // a release is running

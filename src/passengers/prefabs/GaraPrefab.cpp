@@ -1,26 +1,26 @@
-// The pooled garage: body, colour band, door, counter, the waiting and release spots, and exit probes
-// for each bus size.
+// The pooled garage: walls, the roof in the next bus's colour, the roller door, the sign with its count
+// and colour mark, the waiting and release spots, and exit probes for each bus size.
 #include <array>
 
 #include <fmt/format.h>
 
 #include "board/level/Layers.h"
 #include "board/level/TagKeys.h"
+#include "board/scene/Looks.h"
 #include "passengers/PassengerLayout.h"
 #include "passengers/PassengerPrefabs.h"
 #include "passengers/garage/Gara.h"
 #include "passengers/garage/GarageBoxChecker.h"
 #include "passengers/garage/GarageChecker.h"
+#include "passengers/prefabs/GarageModel.h"
 #include "passengers/prefabs/PrefabParts.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/Node.h"
 
 namespace {
 
-using Engine::MeshShape;
 using PrefabParts::Label;
 using PrefabParts::Point;
-using PrefabParts::Shape;
 namespace L = PassengerLayout;
 
 constexpr float bodyHeight = 1.2f;
@@ -32,6 +32,11 @@ constexpr std::array<float, 3> probeXs{-0.45f, 0.0f, 0.45f};
 // Bus lengths by BusType; a probe reaches the far end of a released bus of its size, plus a margin.
 constexpr std::array<float, 3> busLengths{2.0f, 2.6f, 3.4f};
 constexpr float probeMargin = 0.1f;
+// The sign on the roof: the count on the left, the colour mark on the right.
+constexpr glm::vec3 signPosition{0.0f, GarageModel::RoofTop, 0.0f};
+constexpr glm::vec3 countPosition{-0.24f, GarageModel::RoofTop + 0.05f, 0.0f};
+constexpr glm::vec3 markPosition{0.3f, GarageModel::RoofTop + 0.045f, 0.0f};
+constexpr float markSize = 0.46f;
 
 GarageBoxChecker* MakeProbe(Engine::Node* checker, int busType) {
     Engine::Node* probeNode = Point(checker, fmt::format("GaraBox_{}", busType), glm::vec3(0.0f));
@@ -53,22 +58,22 @@ Engine::Node* PassengerPrefabs::GaraPrefab(Engine::Node* parent) {
         Engine::BoxColliderDef{{0.0f, bodyHeight / 2.0f, 0.0f}, {L::GarageSize, bodyHeight, L::GarageSize}});
 
     auto* gara = root->AddComponent<Gara>();
-    const glm::vec3 bodyCentre{0.0f, bodyHeight / 2.0f, 0.0f};
-    const glm::vec3 bodySize{L::GarageSize, bodyHeight, L::GarageSize};
-    gara->opaqueBody = Shape(root, "OpaqueBody", MeshShape::Box, bodyCentre, bodySize, {0.55f, 0.57f, 0.6f, 1.0f});
-    gara->transparentBody = Shape(root, "TransparentBody", MeshShape::Box, bodyCentre, bodySize, {0.55f, 0.57f, 0.6f, 1.0f});
-    gara->render = Shape(root, "ColorBand", MeshShape::Box, {0.0f, bodyHeight + 0.05f, 0.0f},
-                         {L::GarageSize - 0.2f, 0.1f, L::GarageSize - 0.2f}, glm::vec4(1.0f));
-    gara->animator = Shape(root, "Door", MeshShape::Box, {0.0f, bodyHeight / 2.0f - 0.05f, half + 0.01f},
-                           {L::GarageSize - 0.3f, bodyHeight - 0.2f, 0.04f}, {0.3f, 0.3f, 0.34f, 1.0f})
-                         ->node();
+    gara->opaqueBody = Looks::Mesh(root, "OpaqueBody", GarageModel::Walls(), glm::vec3(0.0f));
+    gara->transparentBody = Looks::Mesh(root, "TransparentBody", GarageModel::Walls(), glm::vec3(0.0f));
+    gara->render = Looks::Mesh(root, "ColorBand", GarageModel::Roof(), glm::vec3(0.0f));
+    gara->animator =
+        Looks::Mesh(root, "Door", GarageModel::Door(), {0.0f, GarageModel::DoorTop, half + 0.035f})->node();
+    Looks::Mesh(root, "Sign", GarageModel::Sign(), signPosition, Looks::White, false);
+    gara->colourMark = Looks::Mesh(root, "ColourMark", nullptr, markPosition, Looks::White, false);
+    gara->colourMark->size = glm::vec3(markSize);
+    gara->colourMark->node()->SetActive(false);
 
     gara->startCarPosition = Point(root, "StartCarPosition", glm::vec3(0.0f));
     gara->endCarPosition = Point(root, "EndCarPosition", {0.0f, 0.0f, L::GarageExitDistance});
-    gara->txtPosition = Point(root, "TxtPosition", {0.0f, bodyHeight + 0.3f, 0.0f});
-    gara->txtTutorialPosition = Point(root, "TxtTutorialPosition", {0.0f, bodyHeight + 0.3f, -half - 0.5f});
+    gara->txtPosition = Point(root, "TxtPosition", countPosition);
+    gara->txtTutorialPosition = Point(root, "TxtTutorialPosition", {0.0f, countPosition.y, -half - 0.5f});
     gara->txtCarNumberNode = Point(root, "TxtCarNumber", gara->txtPosition->localPosition);
-    gara->txtCarNumberLabel = Label(gara->txtCarNumberNode, "Text", glm::vec3(0.0f), 0.7f);
+    gara->txtCarNumberLabel = Label(gara->txtCarNumberNode, "Text", glm::vec3(0.0f), 0.6f);
 
     Engine::Node* checkerNode = Point(root, "GarageChecker", glm::vec3(0.0f));
     auto* checker = checkerNode->AddComponent<GarageChecker>();

@@ -8,6 +8,7 @@ public:
     bool sound = true;      // sound effects on
     bool music = true;      // background music on
     bool vibration = true;  // haptic feedback on
+    bool colourMarks = false;  // a symbol per colour on buses, garages and passengers
 
     void OnLoad(const PrefsLoadContext&) override {}
 
@@ -21,6 +22,7 @@ public:
         v("sound", self.sound);
         v("music", self.music);
         v("vibration", self.vibration);
+        v("colourMarks", self.colourMarks);
     }
     bool operator==(const GameSettingPrefs&) const = default;
 };

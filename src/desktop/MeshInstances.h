@@ -1,0 +1,42 @@
+// Per-instance data of the mesh draws of one frame, in one buffer uploaded once a frame: each batch of
+// a mesh is one instanced draw over a run of it.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "desktop/Gl.h"
+
+namespace Desktop {
+
+struct MeshInstance {
+    glm::mat4 model;
+    glm::vec4 color;      // the renderer's tint; alpha blends
+    glm::vec4 glowColor;  // of the highlight over the node; alpha scales the glow
+    glm::vec4 params;     // x: highlight towards white, y: glow
+};
+
+class MeshInstances {
+public:
+    MeshInstances();
+    ~MeshInstances();
+    MeshInstances(const MeshInstances&) = delete;
+    MeshInstances& operator=(const MeshInstances&) = delete;
+
+    void Clear() { instances.clear(); }
+    // Index of the new instance.
+    std::size_t Add(const MeshInstance& instance);
+    // Sends this frame's instances to the GPU.
+    void Upload();
+    // Points the bound vertex array's instance attributes (locations 3..9) at instance `first`.
+    void PointAt(std::size_t first) const;
+
+private:
+    std::vector<MeshInstance> instances;
+    GLuint vbo = 0;
+    GLsizeiptr capacity = 0;  // bytes; it only grows
+};
+
+}  // namespace Desktop
