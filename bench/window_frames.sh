@@ -28,7 +28,7 @@ PY
 )
 mkdir "$work/sixty"
 cp "$root/bench/levels/sixty_buses.json" "$work/sixty/"
-"$bin/busyard-levels" pack "$work/sixty" --out "$work/sixty.json" --plain >/dev/null
+"$bin/busyard-levels" pack "$work/sixty" --out "$work/sixty.json" --plain >/dev/null 2>&1
 
 # run NAME SIZE ARGS...: one window run, its figures on one line.
 run() {
