@@ -28,7 +28,7 @@ constexpr MeshPaint Bumper{{0.3f, 0.31f, 0.34f}, 0.0f};
 constexpr MeshPaint Headlight{{1.0f, 0.97f, 0.78f}, 0.0f};
 constexpr MeshPaint TailLight{{0.95f, 0.25f, 0.22f}, 0.0f};
 constexpr MeshPaint Floor{{0.9f, 0.89f, 0.86f}, 0.0f};
-constexpr MeshPaint Cushion{{0.98f, 0.96f, 0.9f}, 0.25f};
+constexpr MeshPaint Cushion{{0.62f, 0.62f, 0.68f}, 1.0f};  // the bus colour, deeper
 constexpr MeshPaint RoofGlass{{0.78f, 0.9f, 1.0f}, 0.0f};
 constexpr MeshPaint RoofFrame{{1.0f, 1.0f, 1.0f}, 0.0f};
 
@@ -122,14 +122,6 @@ std::shared_ptr<const Engine::MeshData> BuildRoof(int busType) {
     return mesh.Share();
 }
 
-template <class Build>
-std::shared_ptr<const Engine::MeshData> Shared(std::array<std::shared_ptr<const Engine::MeshData>, 3>& built, int busType,
-                                               Build build) {
-    auto& mesh = built[static_cast<size_t>(busType)];
-    if (!mesh) mesh = build(busType);
-    return mesh;
-}
-
 }  // namespace
 
 glm::vec3 SeatPosition(int busType, int seat) {
@@ -143,13 +135,13 @@ glm::vec3 SeatPosition(int busType, int seat) {
 float CabCentreZ(int busType) { return Length(busType) / 2 - CabLength / 2 - 0.01f; }
 
 std::shared_ptr<const Engine::MeshData> Body(int busType) {
-    static std::array<std::shared_ptr<const Engine::MeshData>, 3> built;
-    return Shared(built, busType, BuildBody);
+    static const std::array<std::shared_ptr<const Engine::MeshData>, 3> meshes{BuildBody(0), BuildBody(1), BuildBody(2)};
+    return meshes[static_cast<size_t>(busType)];
 }
 
 std::shared_ptr<const Engine::MeshData> Roof(int busType) {
-    static std::array<std::shared_ptr<const Engine::MeshData>, 3> built;
-    return Shared(built, busType, BuildRoof);
+    static const std::array<std::shared_ptr<const Engine::MeshData>, 3> meshes{BuildRoof(0), BuildRoof(1), BuildRoof(2)};
+    return meshes[static_cast<size_t>(busType)];
 }
 
 }  // namespace BusModel

@@ -26,7 +26,7 @@ constexpr float ProbeSpread[] = {-0.45f, -0.225f, 0.0f, 0.225f, 0.45f};
 // the 1.7 m bay pitch) while one seat still pops to about 1.12x.
 constexpr float PopFrequency = 14.0f;
 constexpr float PopDamping = 0.5f;
-constexpr glm::vec4 RoofGlass{0.8f, 0.92f, 1.0f, 0.38f};
+constexpr glm::vec4 RoofGlass{0.75f, 0.9f, 1.0f, 0.22f};
 constexpr float MarkSize = 0.36f;
 
 Engine::Node* BuildBus(Engine::Node* parent, int busType) {

@@ -39,6 +39,7 @@ Engine::MeshRenderer* Quad(Engine::Node* parent, std::string name, float sizeX, 
     Engine::MeshRenderer* renderer =
         Shape(parent, std::move(name), Engine::MeshShape::Quad, {sizeX, 1.0f, sizeZ}, offset, color);
     renderer->sortingOrder = sortingOrder;
+    renderer->castShadow = false;  // flat paint
     return renderer;
 }
 

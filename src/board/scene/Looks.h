@@ -16,13 +16,8 @@ struct MeshData;
 namespace Looks {
 
 inline constexpr glm::vec4 White{1.0f, 1.0f, 1.0f, 1.0f};
-inline constexpr glm::vec4 Glass{0.12f, 0.18f, 0.28f, 1.0f};
-inline constexpr glm::vec4 Shade{0.0f, 0.0f, 0.0f, 0.16f};  // darkens what lies under it
 inline constexpr glm::vec4 Smoke{0.75f, 0.75f, 0.75f, 0.6f};
-inline constexpr glm::vec4 Asphalt{0.22f, 0.23f, 0.25f, 1.0f};
-inline constexpr glm::vec4 Road{0.32f, 0.33f, 0.36f, 1.0f};
-inline constexpr glm::vec4 Kerb{0.85f, 0.85f, 0.8f, 1.0f};
-inline constexpr glm::vec4 Grass{0.36f, 0.6f, 0.33f, 1.0f};
+inline constexpr glm::vec4 Grass{0.56f, 0.8f, 0.5f, 1.0f};
 inline constexpr glm::vec4 Spark{1.0f, 0.9f, 0.5f, 0.9f};
 
 // A child node at `offset` drawing `mesh` (in metres) tinted by `color`; ground paint casts no shadow.
