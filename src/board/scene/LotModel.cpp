@@ -92,9 +92,6 @@ std::shared_ptr<const Engine::MeshData> Build() {
 
 }  // namespace
 
-std::shared_ptr<const Engine::MeshData> Ground() {
-    static const auto mesh = Build();
-    return mesh;
-}
+std::shared_ptr<const Engine::MeshData> Ground() { return Engine::BuiltOnce<Build>(); }
 
 }  // namespace LotModel

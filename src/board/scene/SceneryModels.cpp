@@ -194,46 +194,16 @@ Mesh BuildCrate(int fruit) {
 
 }  // namespace
 
-Mesh LatticeTower() {
-    static const Mesh mesh = BuildTower();
-    return mesh;
-}
-Mesh House() {
-    static const Mesh mesh = BuildHouse();
-    return mesh;
-}
-Mesh Tree() {
-    static const Mesh mesh = BuildTree();
-    return mesh;
-}
-Mesh StreetLamp() {
-    static const Mesh mesh = BuildLamp();
-    return mesh;
-}
-Mesh Water() {
-    static const Mesh mesh = BuildWater();
-    return mesh;
-}
-Mesh Quay() {
-    static const Mesh mesh = BuildQuay();
-    return mesh;
-}
-Mesh Pier() {
-    static const Mesh mesh = BuildPier();
-    return mesh;
-}
-Mesh Boat() {
-    static const Mesh mesh = BuildBoat();
-    return mesh;
-}
-Mesh Lighthouse() {
-    static const Mesh mesh = BuildLighthouse();
-    return mesh;
-}
-Mesh Stall() {
-    static const Mesh mesh = BuildStall();
-    return mesh;
-}
+Mesh LatticeTower() { return Engine::BuiltOnce<BuildTower>(); }
+Mesh House() { return Engine::BuiltOnce<BuildHouse>(); }
+Mesh Tree() { return Engine::BuiltOnce<BuildTree>(); }
+Mesh StreetLamp() { return Engine::BuiltOnce<BuildLamp>(); }
+Mesh Water() { return Engine::BuiltOnce<BuildWater>(); }
+Mesh Quay() { return Engine::BuiltOnce<BuildQuay>(); }
+Mesh Pier() { return Engine::BuiltOnce<BuildPier>(); }
+Mesh Boat() { return Engine::BuiltOnce<BuildBoat>(); }
+Mesh Lighthouse() { return Engine::BuiltOnce<BuildLighthouse>(); }
+Mesh Stall() { return Engine::BuiltOnce<BuildStall>(); }
 Mesh Crate(int fruit) {
     static const std::array<Mesh, 3> meshes{BuildCrate(0), BuildCrate(1), BuildCrate(2)};
     return meshes[static_cast<size_t>(fruit) % meshes.size()];

@@ -81,9 +81,6 @@ std::shared_ptr<const Engine::MeshData> Marking(PlaceType type) {
     return index < meshes.size() ? meshes[index] : meshes[0];
 }
 
-std::shared_ptr<const Engine::MeshData> Padlock() {
-    static const auto mesh = BuildPadlock();
-    return mesh;
-}
+std::shared_ptr<const Engine::MeshData> Padlock() { return Engine::BuiltOnce<BuildPadlock>(); }
 
 }  // namespace BayModel

@@ -60,9 +60,6 @@ std::shared_ptr<const Engine::MeshData> Build() {
 
 }  // namespace
 
-std::shared_ptr<const Engine::MeshData> Paths() {
-    static const auto mesh = Build();
-    return mesh;
-}
+std::shared_ptr<const Engine::MeshData> Paths() { return Engine::BuiltOnce<Build>(); }
 
 }  // namespace WalkwayModel
