@@ -1,11 +1,15 @@
 #include "desktop/DesktopRun.h"
 
+#include <chrono>
+#include <thread>
+
 #include <fmt/format.h>
 
 #include <SDL2/SDL.h>
 
 #include "desktop/AudioDevice.h"
 #include "desktop/FontMetrics.h"
+#include "desktop/FramePacer.h"
 #include "desktop/FrameTimes.h"
 #include "desktop/GlRenderer.h"
 #include "desktop/Screenshot.h"
@@ -18,6 +22,12 @@
 namespace {
 
 constexpr float kFixedDelta = 1.0f / 60.0f;
+constexpr Uint32 kHiddenWaitMs = 500;  // a hidden window looks at the clock this seldom
+
+// Set while the program starts, before main: the first frame's log line counts from here.
+const std::chrono::steady_clock::time_point kProgramStart = std::chrono::steady_clock::now();
+
+double Seconds(Uint64 counter) { return static_cast<double>(counter) / static_cast<double>(SDL_GetPerformanceFrequency()); }
 
 struct SdlSession {
     SDL_Window* window = nullptr;
@@ -29,7 +39,8 @@ struct SdlSession {
     }
 };
 
-bool Open(SdlSession& s, const DesktopOptions& options) {
+// `vsync`: the swap waits for the display; runs stepping a fixed time go as fast as they can instead.
+bool Open(SdlSession& s, const DesktopOptions& options, bool vsync) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         Engine::Log::Error("No window: SDL_Init failed: {}", SDL_GetError());
         return false;
@@ -52,47 +63,83 @@ bool Open(SdlSession& s, const DesktopOptions& options) {
         Engine::Log::Error("No OpenGL 3.3 context: {}", SDL_GetError());
         return false;
     }
-    SDL_GL_SetSwapInterval(1);
+    SDL_GL_SetSwapInterval(vsync ? 1 : 0);
     Engine::Log::Info("Window {}x{} on the {} video driver", options.width, options.height, SDL_GetCurrentVideoDriver());
     return true;
 }
 
-// Feeds window events to the world. Returns false when the window is closed.
-bool PumpEvents(Engine::World& world, SDL_Window* window, Desktop::GlRenderer& renderer, const DesktopOptions& options) {
-    int w = 0, h = 0, pw = 0, ph = 0;
-    SDL_GetWindowSize(window, &w, &h);
-    SDL_GL_GetDrawableSize(window, &pw, &ph);
-    world.screen = {pw, ph};
-    renderer.SetViewport(pw, ph);
-    const float sx = w ? static_cast<float>(pw) / w : 1.0f, sy = h ? static_cast<float>(ph) / h : 1.0f;
-    auto toScreen = [&](int x, int y) { return glm::vec2(x * sx, ph - y * sy); };  // bottom-left origin
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+// Feeds window events to the world, sized to the window's drawable.
+class EventFeed {
+public:
+    EventFeed(Engine::World& world, SDL_Window* window, Desktop::GlRenderer& renderer, const DesktopOptions& options)
+        : world(world), window(window), renderer(renderer), options(options) {}
+
+    // Takes every waiting event. Returns false when the window is closed.
+    bool Pump() {
+        Resize();
+        SDL_Event e;
+        while (SDL_PollEvent(&e))
+            if (!Take(e)) return false;
+        return true;
+    }
+    bool Hidden() const { return (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0; }
+    // While the window is minimised or hidden, sleeps on its events: no step, no drawing. Returns false
+    // when it is closed.
+    bool WaitWhileHidden() {
+        while (Hidden()) {
+            SDL_Event e;
+            if (SDL_WaitEventTimeout(&e, kHiddenWaitMs) && !Take(e)) return false;
+        }
+        return true;
+    }
+
+private:
+    void Resize() {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        SDL_GL_GetDrawableSize(window, &pw, &ph);
+        world.screen = {pw, ph};
+        renderer.SetViewport(pw, ph);
+        sx = w ? static_cast<float>(pw) / w : 1.0f;
+        sy = h ? static_cast<float>(ph) / h : 1.0f;
+    }
+    glm::vec2 ToScreen(int x, int y) const { return {x * sx, ph - y * sy}; }  // bottom-left origin
+
+    bool Take(const SDL_Event& e) {
         using Phase = Engine::PointerEvent::Phase;
         switch (e.type) {
             case SDL_QUIT: return false;
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT) world.input.Inject({Phase::Down, toScreen(e.button.x, e.button.y)});
+                if (e.button.button == SDL_BUTTON_LEFT) world.input.Inject({Phase::Down, ToScreen(e.button.x, e.button.y)});
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT) world.input.Inject({Phase::Up, toScreen(e.button.x, e.button.y)});
+                if (e.button.button == SDL_BUTTON_LEFT) world.input.Inject({Phase::Up, ToScreen(e.button.x, e.button.y)});
                 break;
-            case SDL_MOUSEMOTION: world.input.Inject({Phase::Move, toScreen(e.motion.x, e.motion.y)}); break;
+            case SDL_MOUSEMOTION: world.input.Inject({Phase::Move, ToScreen(e.motion.x, e.motion.y)}); break;
             case SDL_WINDOWEVENT:
                 if (options.onPause && e.window.event == SDL_WINDOWEVENT_MINIMIZED) options.onPause(true);
                 if (options.onPause && e.window.event == SDL_WINDOWEVENT_RESTORED) options.onPause(false);
                 break;
             default: break;
         }
+        return true;
     }
-    return true;
-}
+
+    Engine::World& world;
+    SDL_Window* window;
+    Desktop::GlRenderer& renderer;
+    const DesktopOptions& options;
+    int pw = 0, ph = 0;
+    float sx = 1, sy = 1;
+};
 
 }  // namespace
 
 int RunDesktop(Engine::World& world, const DesktopOptions& options) {
+    // Runs that end by themselves (a frame count, a tool's walk) step a fixed time, so they repeat.
+    const bool fixedStep = options.frames > 0 || options.finished;
     SdlSession session;
-    if (!Open(session, options)) return 1;
+    if (!Open(session, options, !fixedStep)) return 1;
     int pw = 0, ph = 0;
     SDL_GL_GetDrawableSize(session.window, &pw, &ph);
     Desktop::UiResources ui;
@@ -109,28 +156,43 @@ int RunDesktop(Engine::World& world, const DesktopOptions& options) {
         Desktop::GlRenderer renderer(ui);
         world.renderer = &renderer;
         Desktop::FrameTimes times;
-        // Runs that end by themselves (a frame count, a tool's walk) step a fixed time, so they repeat.
-        const bool fixedStep = options.frames > 0 || options.finished;
+        EventFeed events(world, session.window, renderer, options);
+        Desktop::FramePacer pacer(kFixedDelta);
         Uint64 last = SDL_GetPerformanceCounter();
         for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
+            if (!fixedStep && events.Hidden()) {
+                if (!events.WaitWhileHidden()) break;
+                last = SDL_GetPerformanceCounter();  // the paused time is no game time
+                pacer.Restart(Seconds(last));
+            }
             const Uint64 start = SDL_GetPerformanceCounter();
-            if (!PumpEvents(world, session.window, renderer, options)) break;
+            if (!events.Pump()) break;
             const Uint64 now = SDL_GetPerformanceCounter();
-            const float real = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
+            const auto real = static_cast<float>(Seconds(now - last));
             last = now;
             const bool lastFrame = options.frames > 0 && frame + 1 == options.frames;
             if (lastFrame && !options.screenshotPath.empty()) world.screenshotRequests.emplace_back(options.screenshotPath);
             if (options.beforeFrame) options.beforeFrame();
+            const Uint64 stepStart = SDL_GetPerformanceCounter();
             world.Step(fixedStep ? kFixedDelta : real);
+            const Uint64 stepEnd = SDL_GetPerformanceCounter();
             for (const auto& file : world.screenshotRequests)
                 if (!Desktop::SaveScreenshot(world.screen.width, world.screen.height, file.string())) exitCode = 1;
             world.screenshotRequests.clear();
             SDL_GL_SwapWindow(session.window);
-            if (options.frameTimes) {
-                const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
-                times.Add(seconds, world.profile.seconds[Engine::FrameProfile::Render]);
+            if (frame == 0) {
+                const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - kProgramStart);
+                Engine::Log::Info("First frame after {} ms", ms.count());
             }
+            if (options.frameTimes)
+                times.Add({Seconds(SDL_GetPerformanceCounter() - start), Seconds(stepEnd - stepStart),
+                           world.profile.seconds[Engine::FrameProfile::Render], renderer.DrawCalls()});
             if (options.finished && options.finished()) break;
+            if (fixedStep) continue;
+            const bool probing = pacer.Probing();
+            const double wait = pacer.Wait(Seconds(SDL_GetPerformanceCounter()));
+            if (probing && !pacer.Probing() && pacer.Pacing()) Engine::Log::Info("The swap does not wait for the display: frames are paced to 60 a second");
+            if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
         }
         world.renderer = nullptr;
         if (options.frameTimes) fmt::print("{}\n", times.Summary());

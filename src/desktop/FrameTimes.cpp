@@ -13,8 +13,11 @@ struct Figures {
     double mean = 0, p99 = 0;
 };
 
-Figures Of(std::vector<double> samples) {
-    if (samples.empty()) return {};
+template <class Field>
+Figures Of(const std::vector<FrameSample>& all, Field field) {
+    if (all.empty()) return {};
+    std::vector<double> samples(all.size());
+    std::transform(all.begin(), all.end(), samples.begin(), field);
     const double mean = std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size());
     // The nearest-rank 99th percentile: the smallest sample with at least 99% of them at or below it.
     const size_t rank = static_cast<size_t>(std::ceil(0.99 * static_cast<double>(samples.size()))) - 1;
@@ -24,21 +27,24 @@ Figures Of(std::vector<double> samples) {
 
 }  // namespace
 
-void FrameTimes::Add(double frameSeconds, double renderSeconds) {
-    if (frame.size() < frame.capacity()) {
-        frame.push_back(frameSeconds);
-        render.push_back(renderSeconds);
+void FrameTimes::Add(const FrameSample& sample) {
+    if (samples.size() < samples.capacity()) {
+        samples.push_back(sample);
         return;
     }
-    frame[next] = frameSeconds;
-    render[next] = renderSeconds;
-    next = (next + 1) % frame.size();
+    samples[next] = sample;
+    next = (next + 1) % samples.size();
 }
 
 std::string FrameTimes::Summary() const {
-    const Figures f = Of(frame), r = Of(render);
-    return fmt::format("frame times over {} frames: mean {:.2f} ms, p99 {:.2f} ms; render phase: mean {:.2f} ms, p99 {:.2f} ms",
-                       frame.size(), f.mean * 1e3, f.p99 * 1e3, r.mean * 1e3, r.p99 * 1e3);
+    const Figures f = Of(samples, [](const FrameSample& s) { return s.frame * 1e3; });
+    const Figures s = Of(samples, [](const FrameSample& s) { return s.step * 1e3; });
+    const Figures r = Of(samples, [](const FrameSample& s) { return s.render * 1e3; });
+    const Figures d = Of(samples, [](const FrameSample& s) { return static_cast<double>(s.drawCalls); });
+    return fmt::format(
+        "frame times over {} frames: mean {:.2f} ms, p99 {:.2f} ms; update and render submit: mean {:.2f} ms, p99 {:.2f} ms; "
+        "render phase: mean {:.2f} ms, p99 {:.2f} ms; draw calls per frame: mean {:.1f}, p99 {:.0f}",
+        samples.size(), f.mean, f.p99, s.mean, s.p99, r.mean, r.p99, d.mean, d.p99);
 }
 
 }  // namespace Desktop

@@ -1,4 +1,4 @@
-// Frame times of a window run, kept in storage reserved up front and summed up at exit (--frame-times).
+// Frame figures of a window run, kept in storage reserved up front and summed up at exit (--frame-times).
 #pragma once
 
 #include <string>
@@ -6,20 +6,24 @@
 
 namespace Desktop {
 
+struct FrameSample {
+    double frame = 0;   // seconds, events to buffer swap
+    double step = 0;    // seconds of the world's step: update and render submit
+    double render = 0;  // seconds of its render phase
+    int drawCalls = 0;
+};
+
 class FrameTimes {
 public:
-    explicit FrameTimes(size_t capacity = 1 << 16) {
-        frame.reserve(capacity ? capacity : 1);
-        render.reserve(capacity ? capacity : 1);
-    }
-    // One frame: its whole time (events to swap) and its render phase, in seconds. Past the capacity
-    // the oldest samples are overwritten.
-    void Add(double frameSeconds, double renderSeconds);
-    // "frame times over N frames: mean X ms, p99 Y ms; render phase: mean X ms, p99 Y ms".
+    explicit FrameTimes(size_t capacity = 1 << 16) { samples.reserve(capacity ? capacity : 1); }
+    // Past the capacity the oldest samples are overwritten.
+    void Add(const FrameSample& sample);
+    // "frame times over N frames: mean X ms, p99 Y ms; update and render submit: mean X ms, p99 Y ms;
+    // render phase: mean X ms, p99 Y ms; draw calls per frame: mean X, p99 Y".
     std::string Summary() const;
 
 private:
-    std::vector<double> frame, render;
+    std::vector<FrameSample> samples;
     size_t next = 0;
 };
 

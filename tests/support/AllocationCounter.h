@@ -1,6 +1,7 @@
 // Replaces the program's global allocation functions with ones that count this thread's calls and
 // bytes before forwarding to malloc, so tests and benchmarks can show that a hot path allocates
-// nothing. Include it in exactly one file of a program.
+// nothing. Include it in exactly one file of a program; other files of it that read the counters
+// define ALLOCATION_COUNTER_READ_ONLY before including it.
 #pragma once
 
 #include <cstddef>
@@ -35,6 +36,7 @@ private:
 
 }  // namespace AllocationCounter
 
+#ifndef ALLOCATION_COUNTER_READ_ONLY
 void* operator new(std::size_t size) { return AllocationCounter::Allocate(size); }
 void* operator new[](std::size_t size) { return AllocationCounter::Allocate(size); }
 void* operator new(std::size_t size, std::align_val_t a) { return AllocationCounter::Allocate(size, static_cast<std::size_t>(a)); }
@@ -47,3 +49,4 @@ void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+#endif

@@ -8,7 +8,6 @@
 #include "passengers/prefabs/WalkwayModel.h"
 #include "passengers/queue/NumberDisplayBoard.h"
 #include "passengers/queue/Stickman.h"
-#include "passengers/queue/StickmanAnimation.h"
 #include "passengers/queue/StickmanFigure.h"
 #include "passengers/queue/StickmanQueue.h"
 #include "platform/scene/Node.h"
@@ -52,16 +51,11 @@ Engine::Node* PassengerPrefabs::NumberDisplayBoardPrefab(Engine::Node* parent) {
 }
 
 Engine::Node* PassengerPrefabs::StickmanPrefab(Engine::Node* parent) {
+    const int poolIndex = parent ? parent->ChildCount() : 0;
     Engine::Node* root = Engine::Node::Create("Stickman", parent);
     root->SetActive(false);
     auto* stickman = root->AddComponent<Stickman>();
-    Engine::Node* model = Point(root, "Model", glm::vec3(0.0f));
-    stickman->stickAnimation = model->AddComponent<StickmanAnimation>();
-    const StickmanFigure::Parts figure = StickmanFigure::Build(model);
-    stickman->render = figure.torso;
-    stickman->sleeves = figure.sleeves;
-    stickman->highlightEffect = figure.torso;
-    stickman->headTop = figure.headTop;
+    StickmanFigure::Build(*stickman, Point(root, "Model", glm::vec3(0.0f)), poolIndex);
     stickman->emojiPoint = Point(root, "EmojiPoint", {0.0f, 1.4f, 0.0f});
     stickman->emojiPointOnCar = Point(root, "EmojiPointOnCar", {0.0f, 1.0f, 0.0f});
     root->SetActive(true);

@@ -62,6 +62,8 @@ void Stickman::Update() {
     seatTime += dt;
     mTrasform->localScale += glm::vec3(dt * scaleAmount);
     if (seatTime <= scaleDuration) return;
+    // The last step overshoots by up to a frame's worth: end on the seated size.
+    mTrasform->localScale = glm::vec3(seatedScale);
     isSeated = false;
     if (highlightEffect) {
         highlightEffect->highlight = 1.0f;
