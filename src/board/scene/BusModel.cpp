@@ -27,8 +27,8 @@ constexpr MeshPaint Hub{{0.86f, 0.87f, 0.9f}, 0.0f};
 constexpr MeshPaint Bumper{{0.3f, 0.31f, 0.34f}, 0.0f};
 constexpr MeshPaint Headlight{{1.0f, 0.97f, 0.78f}, 0.0f};
 constexpr MeshPaint TailLight{{0.95f, 0.25f, 0.22f}, 0.0f};
-constexpr MeshPaint Floor{{0.9f, 0.89f, 0.86f}, 0.0f};
-constexpr MeshPaint Cushion{{0.62f, 0.62f, 0.68f}, 1.0f};  // the bus colour, deeper
+constexpr MeshPaint Floor{{0.84f, 0.84f, 0.87f}, 1.0f};  // the bus colour, a shade down
+constexpr MeshPaint Cushion{{0.99f, 0.97f, 0.92f}, 0.12f};
 constexpr MeshPaint RoofGlass{{0.78f, 0.9f, 1.0f}, 0.0f};
 constexpr MeshPaint RoofFrame{{1.0f, 1.0f, 1.0f}, 0.0f};
 

@@ -1,6 +1,7 @@
 // The passenger line with its spots, the remaining-passenger counter, and the pooled passenger.
 #include <fmt/format.h>
 
+#include "board/scene/ColourMarks.h"
 #include "board/scene/Looks.h"
 #include "passengers/PassengerLayout.h"
 #include "passengers/PassengerPrefabs.h"
@@ -21,6 +22,7 @@ using PrefabParts::Shape;
 namespace L = PassengerLayout;
 
 constexpr glm::vec3 counterPosition{-5.0f, 0.0f, 13.4f};
+constexpr float markSize = 0.4f;
 
 }  // namespace
 
@@ -56,6 +58,7 @@ Engine::Node* PassengerPrefabs::StickmanPrefab(Engine::Node* parent) {
     root->SetActive(false);
     auto* stickman = root->AddComponent<Stickman>();
     StickmanFigure::Build(*stickman, Point(root, "Model", glm::vec3(0.0f)), poolIndex);
+    stickman->colourMark = ColourMarks::Attach(stickman->headTop, {0.0f, 0.02f, 0.0f}, markSize);
     stickman->emojiPoint = Point(root, "EmojiPoint", {0.0f, 1.4f, 0.0f});
     stickman->emojiPointOnCar = Point(root, "EmojiPointOnCar", {0.0f, 1.0f, 0.0f});
     root->SetActive(true);
