@@ -56,8 +56,9 @@ void Shell(MeshBuilder& mesh, float length) {
         mesh.RoundedBox(Place({side * (w / 2 - 0.045f), BodyTop + 0.04f, -0.0f}), {0.09f, 0.1f, length - 0.04f}, 0.03f,
                         DeepPaint);
     mesh.RoundedBox(Place({0, BodyTop + 0.04f, -half + 0.055f}), {w - 0.04f, 0.1f, 0.09f}, 0.03f, DeepPaint);
-    mesh.RoundedBox(Place({0, (BodyTop + CabTop) / 2, half - CabLength / 2 - 0.01f}),
-                    {w - 0.02f, CabTop - BodyTop + 0.04f, CabLength}, 0.06f, Paint);
+    constexpr float CabHeight = CabTop - BodyTop + 0.04f;  // reaches down into the body, its top at CabTop
+    mesh.RoundedBox(Place({0, CabTop - CabHeight / 2, half - CabLength / 2 - 0.01f}), {w - 0.02f, CabHeight, CabLength},
+                    0.06f, Paint);
 }
 
 void Windows(MeshBuilder& mesh, float length, int rows) {
