@@ -28,6 +28,7 @@ bench: bootstrap
 	@cmake --preset release -DBUSYARD_BENCH=ON >/dev/null
 	@cmake --build --preset release -j $(JOBS)
 	@for b in build/release/bin/bench_*; do echo "== $$b"; $$b; done
+	@echo "== bench/window_frames.sh"; sh bench/window_frames.sh build/release/bin
 
 # Only the fuzz targets: clang 14 cannot compile some of the screens' coroutines under its sanitizers,
 # and the screens take no outside input of their own.

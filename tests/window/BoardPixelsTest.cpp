@@ -72,19 +72,25 @@ TEST_F(BoardPixels, ABusShowsItsColourWhereTheCameraPutsItAmongOtherColours) {
     ASSERT_NE(picture.surface, nullptr) << IMG_GetError();
     ASSERT_EQ(picture.surface->w, kWidth);
 
-    // Most of a small patch round the bus's centre is its paint (glass and seats may show in between).
+    // Over the bus's footprint on screen a good share is its paint: a glass roof may show seats in the
+    // middle, but the body round them is painted. The empty lot beside it has none of it.
     const Engine::Camera* camera = Engine::Camera::main();
     ASSERT_NE(camera, nullptr);
-    const glm::vec3 centre = camera->WorldToScreenPoint(Bus(0).node()->Position() + glm::vec3(0, 0.4f, 0));
-    const int cx = static_cast<int>(centre.x), cy = kHeight - 1 - static_cast<int>(centre.y);
-    ASSERT_TRUE(cx > 4 && cx < kWidth - 5 && cy > 4 && cy < kHeight - 5) << "the bus is off screen at " << cx << "," << cy;
-    int painted = 0, samples = 0;
-    for (int y = cy - 4; y <= cy + 4; y += 2)
-        for (int x = cx - 4; x <= cx + 4; x += 2, ++samples) {
-            const glm::vec2 seen = HueSaturation(picture.At(x, y));
-            if (seen.y > 0.25f && HueDistance(seen.x, expected.x) < 25.0f) ++painted;
-        }
-    EXPECT_GE(painted * 2, samples) << painted << " of " << samples << " pixels near hue " << expected.x;
+    auto paintShare = [&](glm::vec3 centre) {
+        const glm::vec3 low = camera->WorldToScreenPoint(centre - glm::vec3(0.45f, 0, 0.9f));
+        const glm::vec3 high = camera->WorldToScreenPoint(centre + glm::vec3(0.45f, 0, 0.9f));
+        int painted = 0, samples = 0;
+        for (int y = static_cast<int>(low.y); y <= static_cast<int>(high.y); ++y)
+            for (int x = static_cast<int>(low.x); x <= static_cast<int>(high.x); ++x, ++samples) {
+                EXPECT_TRUE(x >= 0 && x < kWidth && y >= 0 && y < kHeight) << "off screen at " << x << "," << y;
+                const glm::vec2 seen = HueSaturation(picture.At(std::clamp(x, 0, kWidth - 1), std::clamp(kHeight - 1 - y, 0, kHeight - 1)));
+                if (seen.y > 0.25f && HueDistance(seen.x, expected.x) < 25.0f) ++painted;
+            }
+        return samples ? static_cast<float>(painted) / static_cast<float>(samples) : 0.0f;
+    };
+    const glm::vec3 bus = Bus(0).node()->Position() + glm::vec3(0, 0.4f, 0);
+    EXPECT_GT(paintShare(bus), 0.15f) << "the bus's paint, hue " << expected.x;
+    EXPECT_LT(paintShare(bus + glm::vec3(0, 0, 2.5f)), 0.02f) << "the lot above it";
 
     // A picture: many colours, none covering nearly all of it.
     std::map<int, int> counts;
