@@ -10,6 +10,7 @@
 #include "board/scene/BoardGeometry.h"
 #include "board/scene/BusModel.h"
 #include "board/scene/ColourMarks.h"
+#include "board/scene/EffectPrefabs.h"
 #include "board/scene/Looks.h"
 #include "framework/motion/ScaleSpring.h"
 #include "platform/physics/BoxCollider.h"
@@ -64,7 +65,7 @@ Engine::Node* BuildBus(Engine::Node* parent, int busType) {
     }
     car->vfxPoint = Engine::Node::Create("VfxPoint", root);
     car->vfxPoint->localPosition = {0.0f, 1.0f, 0.0f};
-    car->smokeFx = Looks::Sphere(root, "Smoke", 0.45f, {0.0f, 0.3f, -length / 2 - 0.35f}, Looks::Smoke)->node();
+    car->smokeFx = ExhaustSmoke(root, {0.0f, 0.3f, -length / 2 - 0.2f});
 
     WallChecker* checker = root->AddComponent<WallChecker>();
     for (float x : ProbeSpread) {

@@ -23,6 +23,7 @@
 #include "board/scene/SceneryPrefab.h"
 #include "passengers/PassengerPrefabs.h"
 #include "passengers/bays/ExitArea.h"
+#include "passengers/emoji/EmojiBubblePrefab.h"
 #include "passengers/queue/NumberDisplayBoard.h"
 #include "passengers/queue/StickmanQueue.h"
 #include "platform/core/World.h"
@@ -148,8 +149,10 @@ void BuildBoard(Engine::Scene& scene, const BoardConfig& config) {
     gameplay->pathHelper = pathHelper;
     gameplay->levelParent = levelParent;
     gameplay->themeManager = scenery;
+    gameplay->winConfetti = WinConfetti(root, WinConfettiPosition);
     gameplay->levelListSo = config.levelList;
     BuildLevelTitle(root);
+    EmojiBubblePrefab::Build(root, gameplay->stickmanQueue);
     root->SetActive(true);
     if (const auto& buildInterface = BoardContext::Current().buildInterface) buildInterface(scene);
 }

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "board/level/Layers.h"
+#include "board/scene/EffectPrefabs.h"
 #include "board/scene/Looks.h"
 #include "passengers/PassengerLayout.h"
 #include "passengers/PassengerPrefabs.h"
@@ -17,9 +18,7 @@
 
 namespace {
 
-using Engine::MeshShape;
 using PrefabParts::Point;
-using PrefabParts::Shape;
 namespace L = PassengerLayout;
 
 constexpr glm::vec3 markingSize{1.4f, 0.02f, 3.8f};
@@ -29,8 +28,6 @@ PlaceArea* MakeBay(Engine::Node* row, int index, PlaceType type, float x) {
     bay->layer = Layers::BoxButton;
 
     Looks::Mesh(bay, "Marking", BayModel::Marking(type), glm::vec3(0.0f), Looks::White, false);
-    Engine::MeshRenderer* burst =
-        Shape(bay, "UnlockBurst", MeshShape::Sphere, {0.0f, 0.5f, 0.0f}, glm::vec3(1.6f), {1.0f, 1.0f, 0.8f, 0.6f});
 
     auto* area = bay->AddComponent<PlaceArea>();
     area->type = type;
@@ -38,7 +35,7 @@ PlaceArea* MakeBay(Engine::Node* row, int index, PlaceType type, float x) {
     area->stopPoint = Point(bay, "StopPoint", glm::vec3(0.0f));
     area->enterPoint = Point(bay, "EnterPoint", {0.0f, 0.0f, L::BayEnterZ - L::BayStopZ});
     area->stickmanEnterPoint = Point(bay, "StickmanEnterPoint", {0.0f, 0.0f, L::BayStickmanEnterZ - L::BayStopZ});
-    area->unlockAnimator = burst->node();
+    area->unlockAnimator = UnlockBurst(bay, {0.0f, 0.3f, 0.0f});
 
     // An Ads bay shows a padlock until it is opened.
     if (type == PlaceType::Ads) {

@@ -6,8 +6,8 @@
 #include "board/scene/ColourMarks.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/audio/VibrateController.h"
+#include "passengers/emoji/EmojiManager.h"
 #include "passengers/queue/StickmanAnimation.h"
-#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Node.h"
@@ -79,11 +79,12 @@ void Stickman::Update() {
 }
 
 void Stickman::EmojiHappy() {
-    Engine::Log::Info("Emoji happy at {}", emojiPointOnCar ? emojiPointOnCar->name : node()->name);
+    if (EmojiManager* emoji = EmojiManager::Instance())
+        emoji->ShowHappy((emojiPointOnCar ? emojiPointOnCar : node())->Position());
 }
 
 void Stickman::EmojiAngry() {
-    Engine::Log::Info("Emoji angry at {}", emojiPoint ? emojiPoint->name : node()->name);
+    if (EmojiManager* emoji = EmojiManager::Instance()) emoji->ShowSad((emojiPoint ? emojiPoint : node())->Position());
     if (stickAnimation) stickAnimation->Angry();
 }
 
