@@ -20,6 +20,7 @@
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Node.h"
+#include "support/AllocationWindow.h"
 #include "support/BoardHarness.h"
 
 namespace {
@@ -124,10 +125,16 @@ TEST_F(StickmanMotionScenarioTest, AnAngryPassengerRaisesItsArmsAndStampsThenIdl
             float highestHand = -1.0f;
             float highestFoot = 0.0f;
             int frames = 0;
+            std::size_t allocations = 0;
             for (; frames < 120 && !angry.Animation()->animator->IsInState(IdleState); ++frames) {
                 highestHand = std::max(highestHand, LimbDirection(angry, Figure::ArmLeftPath).y);
                 highestFoot = std::max(highestFoot, LimbDirection(angry, Figure::LegRightPath).z);
+                AllocationWindow window;
                 Step();
+                allocations += window.Count();
+            }
+            if (time > 0) {
+                EXPECT_EQ(allocations, 0u) << "the angry motion allocates once warm";
             }
             EXPECT_EQ(State(angry), IdleState) << "time " << time;
             EXPECT_GE(frames, 30) << "a few tenths of a second";

@@ -3,6 +3,7 @@
 #include "board/level/Layers.h"
 #include "board/routing/TurnHelper.h"
 #include "board/scene/BoardContext.h"
+#include "board/scene/ColourMarks.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/audio/VibrateController.h"
 #include "passengers/emoji/EmojiManager.h"
@@ -42,6 +43,7 @@ void Stickman::SetColor(int color) {
     if (render) render->color = shade;
     for (Engine::MeshRenderer* sleeve : sleeves)
         if (sleeve) sleeve->color = shade;
+    ColourMarks::Apply(colourMark, color);
     colorIndex = color;
 }
 
