@@ -37,7 +37,7 @@ constexpr const char* Usage =
     "usage: busyard [--headless] [--data-dir DIR] [--reset-data] [--offline] [--level N] [--level-list FILE] [--seed S]\n"
     "               [--script FILE] [--autoplay] [--frames N | --until-end | --until-popup KEY] [--dump-state FILE] [--digest]\n"
     "               [--screenshot FILE.png] [--size WxH | --width W --height H] [--frame-times] [--mute]\n"
-    "               [--audio-out FILE.wav]\n"
+    "               [--audio-out FILE.wav] [--colour-marks]\n"
     "       busyard --check-levels [--capture DIR] [--level-list FILE] [--data-dir DIR]\n"
     "       busyard --version | --help\n";
 
@@ -83,6 +83,8 @@ int main(int argc, char** argv) {
         ->excludes(frames)
         ->excludes("--until-end");
     app.add_flag("--mute", options.mute, "Silence the sound and the music (the sounds are still logged)");
+    app.add_flag("--colour-marks", options.colourMarks,
+                 "Show a symbol for its colour on every bus, garage and passenger (this run; the stored setting is kept)");
     app.add_option("--audio-out", options.audioOut, "Write the run's sound, mixed by game time, to a 16-bit WAV file");
     app.add_option("--dump-state", options.dumpState, "Write the board state as JSON at the end");
     app.add_flag("--digest", options.digest, "With --headless: print a hash of the board of every frame at the end")

@@ -3,6 +3,7 @@
 #include "app/GameAudio.h"
 #include "board/gameplay/Gameplay.h"
 #include "board/scene/BoardBoot.h"
+#include "board/scene/BoardContext.h"
 #include "framework/audio/AudioManager.h"
 #include "platform/core/Log.h"
 #include "platform/net/ConnectivityCheck.h"
@@ -71,6 +72,7 @@ bool StartGame(Engine::World& world, const GameStartOptions& options, std::strin
     Engine::ConnectivityCheck::Of(world).SetOffline(options.offline);
     if (options.offline) Engine::Log::Info("Offline: every connectivity check fails at once");
     InstallGameAudio(world, level == 1, options.mute);
+    BoardContext::Of(world).colourMarks = options.colourMarks;
     RegisterShellScenes(world, *config);
     HudHooks::Install();
     if (options.level) OpenBoard(world, *config, level);

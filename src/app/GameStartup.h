@@ -18,6 +18,7 @@ struct GameStartOptions {
     bool resetData = false;                          // back up and wipe the player's data first
     bool offline = false;                            // every connectivity check fails at once
     bool mute = false;                               // the whole mix is silent (the sounds still run)
+    bool colourMarks = false;                        // colour-blind marks this run; the stored setting is kept
 };
 
 // Adds the diagnostic log file "busyard.log" in the data folder (the XDG one when `dataDir` is unset).

@@ -33,7 +33,8 @@ GlRenderer::GlRenderer(UiResources& resources)
     : lit(SceneShaders::kLitVertex, SceneShaders::kLitFragment),
       depth(SceneShaders::kDepthVertex, SceneShaders::kDepthFragment),
       texts(resources.fontFiles.bodyBold),
-      ui(resources) {
+      ui(resources),
+      worldSprites(resources.sprites) {
     uLit.viewProjection = lit.Uniform("uViewProjection");
     uLit.lightViewProjection = lit.Uniform("uLightViewProjection");
     uLit.shadow = lit.Uniform("uShadow");
@@ -76,6 +77,7 @@ void GlRenderer::Collect(const Engine::Node& node, const glm::vec3& cameraPositi
         (renderer->color.a < 0.999f ? transparent : opaque).push_back({renderer, &gpu, model, depth, highlight});
     }
     texts.Collect(node);
+    worldSprites.Collect(node);
     for (const auto& child : node.Children()) Collect(*child, cameraPosition, highlight);
 }
 
@@ -205,6 +207,7 @@ void GlRenderer::DrawScene(Engine::World& world, const Engine::Camera& camera) {
     drawCalls += particles.Draw(effects, viewProjection, camera.ViewMatrix());
     glDisable(GL_DEPTH_TEST);
     drawCalls += texts.Draw(viewProjection);
+    drawCalls += worldSprites.Draw(viewProjection, eye);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
 }

@@ -1,8 +1,8 @@
 // Draws every running MeshRenderer of the loaded scenes through the main camera: the sun's shadow map
 // from the casters, then the opaque meshes batched by mesh (one instanced draw each), the outlines of
-// highlighted nodes, the transparent meshes by sorting order and distance, the particles and the text
-// labels; then the interface over it. A node's highlight glows on every mesh at and
-// under it.
+// highlighted nodes, the transparent meshes by sorting order and distance, the particles, the text
+// labels and the world sprites on top; then the interface over it. A node's highlight glows on every
+// mesh at and under it.
 #pragma once
 
 #include <memory>
@@ -15,6 +15,7 @@
 #include "desktop/ShadowMap.h"
 #include "desktop/TextDrawer.h"
 #include "desktop/UiDrawer.h"
+#include "desktop/WorldSpriteDrawer.h"
 #include "platform/render/Renderer.h"
 
 namespace Engine {
@@ -70,6 +71,7 @@ private:
     TextDrawer texts;
     UiDrawer ui;
     ParticleDrawer particles;
+    WorldSpriteDrawer worldSprites;
     Engine::EffectDrawList effects;
     std::vector<Item> opaque;
     std::vector<Item> transparent;

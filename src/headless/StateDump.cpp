@@ -6,6 +6,7 @@
 #include "framework/audio/AudioManager.h"
 #include "passengers/bays/ExitArea.h"
 #include "passengers/bays/PlaceArea.h"
+#include "passengers/emoji/EmojiManager.h"
 #include "passengers/garage/Gara.h"
 #include "passengers/queue/NumberDisplayBoard.h"
 #include "passengers/queue/Stickman.h"
@@ -76,6 +77,20 @@ nlohmann::ordered_json Queue(const StickmanQueue& queue) {
     return colors;
 }
 
+// The emoji bubbles showing, happy ones first, each with where it stands.
+nlohmann::ordered_json Emoji() {
+    nlohmann::ordered_json shown = nlohmann::ordered_json::array();
+    const EmojiManager* emoji = EmojiManager::Instance();
+    if (!emoji) return shown;
+    for (const auto& [kind, bubbles] : {std::pair{"happy", &emoji->happyEmojis}, std::pair{"sad", &emoji->sadEmojis}})
+        for (const Engine::Node* bubble : *bubbles)
+            if (bubble->ActiveSelf()) {
+                const glm::vec3 at = bubble->Position();
+                shown.push_back({{"kind", kind}, {"position", {at.x, at.y, at.z}}});
+            }
+    return shown;
+}
+
 // The player's progress and stocks as stored.
 nlohmann::ordered_json Player() {
     DataManager* data = DataManager::Instance();
@@ -121,6 +136,7 @@ nlohmann::ordered_json BoardStateJson(const Engine::World& world, const ScreenPr
     state["passengers_left"] = gameplay && gameplay->Board() ? gameplay->Board()->stickmanNumber : 0;
     state["bays"] = gameplay && gameplay->ExitArea() ? Bays(*gameplay->ExitArea()) : nlohmann::ordered_json::array();
     state["queue"] = gameplay && gameplay->StickmanQueue() ? Queue(*gameplay->StickmanQueue()) : nlohmann::ordered_json::array();
+    state["emoji"] = Emoji();
     state["player"] = Player();
     state["sounds"] = Sounds();
     return state;

@@ -13,11 +13,16 @@
 #include <nlohmann/json.hpp>
 
 #include "app/HeadlessGame.h"
+#include "board/car/Car.h"
+#include "board/gameplay/Gameplay.h"
 #include "headless/ScriptReader.h"
 #include "headless/StateDump.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/text/Excerpt.h"
 #include "platform/core/World.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/Node.h"
+#include "playerdata/data/DataManager.h"
 #include "support/BoardHarness.h"
 
 namespace {
@@ -234,6 +239,29 @@ TEST_F(BoardHeadlessRun, WinningStoresTheNextLevelWhichTheNextRunOpensAndResetFo
     state = Dump();
     EXPECT_EQ(state["level"], 1);
     EXPECT_FALSE(std::filesystem::is_empty(dir / "backups")) << "the old data was backed up before the reset";
+}
+
+TEST_F(BoardHeadlessRun, ColourMarksAskedOnTheCommandLineShowForThatRunAndAreNotStored) {
+    const auto busMarkShows = [] {
+        const Gameplay* board = Gameplay::Instance();
+        return board && !board->lstCar.empty() && board->lstCar.front()->colourMark->node()->ActiveInHierarchy();
+    };
+    HeadlessGameOptions options = Options();
+    options.levelList = OneBusList();
+    options.frames = 30;
+    options.colourMarks = true;
+    {
+        Engine::World world;
+        ASSERT_EQ(PlayHeadless(world, options), 0);
+        EXPECT_TRUE(busMarkShows());
+        EXPECT_FALSE(DataManager::Instance()->GameSettingPrefs().colourMarks);
+    }
+    options.colourMarks = false;
+    {
+        Engine::World world;
+        ASSERT_EQ(PlayHeadless(world, options), 0);
+        EXPECT_FALSE(busMarkShows()) << "the first run's marks were left in the player's settings";
+    }
 }
 
 TEST_F(BoardHeadlessRun, TheSameSeedPlaysTheSameGame) {

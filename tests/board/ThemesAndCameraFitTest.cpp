@@ -1,6 +1,7 @@
 // The board's dressing: the scenery per level from the theme table, the camera fitted to every screen
 // shape from 3:4 to 9:21 (refitted on resize and banner change), billboards, the safe-area fillers and
 // the colour of a bus outside the palette.
+#include <array>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@
 #include "passengers/PassengerLayout.h"
 #include "passengers/bays/PlaceArea.h"
 #include "platform/core/Log.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/RectTransform.h"
@@ -70,6 +73,49 @@ TEST_F(Dressing, EveryBusBayAndTheLineAreInViewOnEveryScreenShape) {
                 EXPECT_TRUE(InView(Bay(bay).node()->Position(), {0.8f, BusLength[2] / 2}, BusHeight)) << "bay " << bay;
             EXPECT_TRUE(InView(PassengerLayout::LineSpot(PassengerLayout::LineSpots - 1), {0.3f, 0.3f}, 1.0f));
             EXPECT_TRUE(InView({0.0f, 0.0f, (RoadMinZ + RoadMaxZ) / 2}, {RoadMaxX, (RoadMaxZ - RoadMinZ) / 2}, 0.0f));
+        }
+    }
+}
+
+TEST_F(Dressing, SceneryShowsRoundTheBoardAndHidesNoPartOfIt) {
+    // The board on the ground, from the road's outer kerbs up to the line's tail: in a quad on screen.
+    constexpr float OuterX = RoadMaxX + RoadOffset + 0.25f;
+    const std::array<glm::vec2, 4> board{glm::vec2{-OuterX, RoadMinZ - RoadOffset - 0.25f},
+                                         glm::vec2{OuterX, RoadMinZ - RoadOffset - 0.25f}, glm::vec2{OuterX, 15.8f},
+                                         glm::vec2{-OuterX, 15.8f}};
+    const auto overBoard = [&](glm::vec3 point) {
+        const auto screen = [&](glm::vec3 p) { return glm::vec2(MainCamera().WorldToScreenPoint(p)); };
+        const glm::vec2 seen = screen(point);
+        for (size_t i = 0; i < board.size(); ++i) {
+            const glm::vec2 a = screen({board[i].x, 0, board[i].y});
+            const glm::vec2 b = screen({board[(i + 1) % board.size()].x, 0, board[(i + 1) % board.size()].y});
+            if ((b.x - a.x) * (seen.y - a.y) - (b.y - a.y) * (seen.x - a.x) < 0) return false;
+        }
+        return true;
+    };
+    for (const ScreenCase& screen : {ScreenCase{"540x960", 540, 960, FieldOfView9By16}, ScreenCase{"1080x2400", 1080, 2400, 31.0f}}) {
+        world.screen = {screen.width, screen.height};
+        BootShipped(1);
+        for (ThemeType type : {ThemeType::Paris, ThemeType::Boat, ThemeType::Market}) {
+            SCOPED_TRACE(std::string(screen.name) + " theme " + std::to_string(static_cast<int>(type)));
+            Board().themeManager->ActiveTheme(type);
+            std::vector<Engine::MeshRenderer*> pieces;
+            Board().themeManager->node()->GetComponentsInChildren(pieces);
+            int inView = 0;
+            for (const Engine::MeshRenderer* piece : pieces) {
+                ASSERT_NE(piece->mesh, nullptr) << piece->node()->name;
+                const Engine::MeshBounds bounds = Engine::BoundsOf(*piece->mesh);
+                const glm::mat4 toWorld = glm::scale(glm::translate(piece->node()->LocalToWorldMatrix(), piece->offset), piece->size);
+                for (float x : {bounds.min.x, bounds.max.x})
+                    for (float y : {bounds.min.y, bounds.max.y})
+                        for (float z : {bounds.min.z, bounds.max.z}) {
+                            const glm::vec3 corner(toWorld * glm::vec4(x, y, z, 1));
+                            ASSERT_FALSE(overBoard(corner)) << piece->node()->name << " covers the board at " << corner.x << ", "
+                                                            << corner.y << ", " << corner.z;
+                        }
+                inView += InView(glm::vec3(toWorld * glm::vec4((bounds.min + bounds.max) / 2.0f, 1)), {0, 0}, 0) ? 1 : 0;
+            }
+            EXPECT_GE(inView, 4) << "too little of the scenery is on screen";
         }
     }
 }

@@ -53,7 +53,7 @@ TEST_F(SpriteAtlasDraw, EveryShippedSpriteIsThereAtItsScaleAndDrawsItsArt) {
     ASSERT_TRUE(atlas.Build(Engine::Assets::Path("Sprites"), 1.5f, error)) << error;
     for (const char* name : {"Coin", "Pumpkin", "BoosterSort", "BoosterShuffle", "BoosterVip", "Lock", "Chest", "Hand",
                              "TrumpetLeft", "TrumpetRight", "Bus", "Gear", "Cart", "Replay", "Plus", "NoAds", "Crown",
-                             "Gift", "Spinner", "WifiOff"}) {
+                             "Gift", "Spinner", "WifiOff", "EmojiHappy", "EmojiSad"}) {
         const Desktop::SpriteFrame* f = atlas.Find(name);
         ASSERT_NE(f, nullptr) << name;
         EXPECT_FLOAT_EQ(f->pixels.x, std::round(f->design.x * 1.5f)) << name;

@@ -1,7 +1,9 @@
 // A bus in its bay: the turn into the bay on arrival, the milestone events, and the exit effect.
 #include "board/car/Car.h"
 
+#include "board/scene/EffectPrefabs.h"
 #include "framework/audio/AudioManager.h"
+#include "passengers/emoji/EmojiManager.h"
 #include "passengers/bays/PlaceArea.h"
 #include "platform/scene/Node.h"
 #include "platform/tween/Tween.h"
@@ -12,7 +14,7 @@ constexpr float TurnIntoBaySeconds = 0.1f;
 
 void Car::OnArrivedInBay() {
     FinishEnterArea(PlaceArea);
-    if (smokeFx) smokeFx->SetActive(false);
+    StopEffect(smokeFx);
 }
 
 void Car::FinishEnterArea(::PlaceArea* bay) {
@@ -20,9 +22,13 @@ void Car::FinishEnterArea(::PlaceArea* bay) {
     OnCarEnterArea.Dispatch(this, bay);
 }
 
-void Car::ExitArea(::PlaceArea* bay) { OnCarExitArea.Dispatch(bay, this); }
+void Car::ExitArea(::PlaceArea* bay) {
+    if (EmojiManager* emoji = EmojiManager::Instance())
+        for (Stickman* stickman : stickmans) emoji->RemoveInCarStickman(stickman);
+    OnCarExitArea.Dispatch(bay, this);
+}
 
 void Car::ExitEffect() {
     Corvan::Framework::AudioManager::Play("CarFull");
-    if (smokeFx) smokeFx->SetActive(true);
+    PlayEffect(smokeFx);
 }

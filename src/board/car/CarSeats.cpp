@@ -5,6 +5,7 @@
 
 #include "board/pool/PoolManager.h"
 #include "framework/motion/ScaleSpring.h"
+#include "passengers/emoji/EmojiManager.h"
 #include "passengers/queue/Stickman.h"
 
 bool Car::CanPlaceColor(const Stickman* stickman) const {
@@ -28,5 +29,6 @@ void Car::Seat(Stickman* stickman) {
     OnStickmanPlaced.Dispatch();
     if (PoolManager* pools = PoolManager::Instance()) pools->CarCollectStickmanVFX(this);
     stickmans.push_back(stickman);
+    if (EmojiManager* emoji = EmojiManager::Instance()) emoji->AddInCarStickman(stickman);
     if (scaleSpring) scaleSpring->Pulse(3.0f);
 }

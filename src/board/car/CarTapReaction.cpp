@@ -10,6 +10,7 @@
 #include "board/level/TagKeys.h"
 #include "board/pool/PoolManager.h"
 #include "board/routing/PathHelper.h"
+#include "board/scene/EffectPrefabs.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/audio/VibrateController.h"
 #include "framework/motion/ScaleSpring.h"
@@ -42,7 +43,7 @@ void Car::OnClicked() {
     if (WallChecker && WallChecker->CanMove(borderHit)) {
         Corvan::Framework::AudioManager::Play("CarChose");
         TrySetState(CarState::MovingToPlacedPoint);
-        if (smokeFx) smokeFx->SetActive(true);
+        PlayEffect(smokeFx);
         PathHelper::Instance()->MovingCarToPlaceArea(this, bay, borderHit, [this] { OnArrivedInBay(); });
         if (row->GetEmptyCount() == 1) ShowToast("Game/txt_one_space_left");
     } else {

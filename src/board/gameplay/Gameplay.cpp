@@ -10,10 +10,12 @@
 #include "board/pool/PoolManager.h"
 #include "board/routing/PathHelper.h"
 #include "board/scene/BoardContext.h"
+#include "board/scene/EffectPrefabs.h"
 #include "board/scene/GamePlayScene.h"
 #include "board/scene/ThemeManager.h"
 #include "framework/audio/AudioManager.h"
 #include "passengers/bays/ExitArea.h"
+#include "passengers/emoji/EmojiManager.h"
 #include "passengers/queue/NumberDisplayBoard.h"
 #include "passengers/queue/Stickman.h"
 #include "passengers/queue/StickmanQueue.h"
@@ -148,6 +150,7 @@ bool Gameplay::ChooseLevel() {
 void Gameplay::LoadLevel(const Level& level) {
     if (gameState != GameState::Playing) ChangeGameState(GameState::Playing);
     BusBayRelation::NewBoard(*this);
+    if (EmojiManager* emoji = EmojiManager::Instance()) emoji->inCarStickmans.clear();  // the seated went back to their pool
     if (pathHelper) pathHelper->ResetRoutes();
     entryCars.assign(level.VD.size(), nullptr);
     result = BoardResult::Playing;
@@ -223,6 +226,7 @@ void Gameplay::CheckFail() {
 void Gameplay::OnStickmanCleared() {
     // Stored before the pause: a player who quits while the win shows still finds the next level.
     SetLevelIndex(playingLevel);
+    PlayEffect(winConfetti);
     StartCoroutine(WinSequence());
 }
 

@@ -51,6 +51,7 @@ public:
     NumberDisplayBoard* board = nullptr;
     Engine::Node* levelParent = nullptr;
     ThemeManager* themeManager = nullptr;  // the scenery; the theme table picks its type at start
+    Engine::Node* winConfetti = nullptr;   // thrown over the lot as the last passenger sits down
 
     std::vector<Car*> lstCar;  // buses standing on the lot that have not set off for a bay (see BusBayRelation)
     std::vector<Car*> entryCars;  // the bus laid out from each entry of the level (null: a garage or a skipped entry)

@@ -32,6 +32,9 @@ inline constexpr glm::vec3 ExitPoint{30.0f, 0.0f, 6.2f};
 // The level title, in the free space above the passenger line.
 inline constexpr glm::vec3 LevelTitlePosition{-0.8f, 0.05f, 14.7f};
 
+// Where the win's confetti is thrown up from: over the middle of the lot.
+inline constexpr glm::vec3 WinConfettiPosition{0.0f, 1.0f, -2.0f};
+
 // The zone across the bay entrances where buses drop their removable parts on the way in.
 inline constexpr glm::vec3 RemovePartZoneCenter{0.0f, 0.4f, 7.3f};
 inline constexpr glm::vec3 RemovePartZoneSize{16.0f, 0.8f, 0.6f};

@@ -27,8 +27,8 @@ constexpr MeshPaint Hub{{0.86f, 0.87f, 0.9f}, 0.0f};
 constexpr MeshPaint Bumper{{0.3f, 0.31f, 0.34f}, 0.0f};
 constexpr MeshPaint Headlight{{1.0f, 0.97f, 0.78f}, 0.0f};
 constexpr MeshPaint TailLight{{0.95f, 0.25f, 0.22f}, 0.0f};
-constexpr MeshPaint Floor{{0.9f, 0.89f, 0.86f}, 0.0f};
-constexpr MeshPaint Cushion{{0.98f, 0.96f, 0.9f}, 0.25f};
+constexpr MeshPaint Floor{{0.84f, 0.84f, 0.87f}, 1.0f};  // the bus colour, a shade down
+constexpr MeshPaint Cushion{{0.99f, 0.97f, 0.92f}, 0.12f};
 constexpr MeshPaint RoofGlass{{0.78f, 0.9f, 1.0f}, 0.0f};
 constexpr MeshPaint RoofFrame{{1.0f, 1.0f, 1.0f}, 0.0f};
 
@@ -56,8 +56,9 @@ void Shell(MeshBuilder& mesh, float length) {
         mesh.RoundedBox(Place({side * (w / 2 - 0.045f), BodyTop + 0.04f, -0.0f}), {0.09f, 0.1f, length - 0.04f}, 0.03f,
                         DeepPaint);
     mesh.RoundedBox(Place({0, BodyTop + 0.04f, -half + 0.055f}), {w - 0.04f, 0.1f, 0.09f}, 0.03f, DeepPaint);
-    mesh.RoundedBox(Place({0, (BodyTop + CabTop) / 2, half - CabLength / 2 - 0.01f}),
-                    {w - 0.02f, CabTop - BodyTop + 0.04f, CabLength}, 0.06f, Paint);
+    constexpr float CabHeight = CabTop - BodyTop + 0.04f;  // reaches down into the body, its top at CabTop
+    mesh.RoundedBox(Place({0, CabTop - CabHeight / 2, half - CabLength / 2 - 0.01f}), {w - 0.02f, CabHeight, CabLength},
+                    0.06f, Paint);
 }
 
 void Windows(MeshBuilder& mesh, float length, int rows) {
@@ -122,14 +123,6 @@ std::shared_ptr<const Engine::MeshData> BuildRoof(int busType) {
     return mesh.Share();
 }
 
-template <class Build>
-std::shared_ptr<const Engine::MeshData> Shared(std::array<std::shared_ptr<const Engine::MeshData>, 3>& built, int busType,
-                                               Build build) {
-    auto& mesh = built[static_cast<size_t>(busType)];
-    if (!mesh) mesh = build(busType);
-    return mesh;
-}
-
 }  // namespace
 
 glm::vec3 SeatPosition(int busType, int seat) {
@@ -143,13 +136,13 @@ glm::vec3 SeatPosition(int busType, int seat) {
 float CabCentreZ(int busType) { return Length(busType) / 2 - CabLength / 2 - 0.01f; }
 
 std::shared_ptr<const Engine::MeshData> Body(int busType) {
-    static std::array<std::shared_ptr<const Engine::MeshData>, 3> built;
-    return Shared(built, busType, BuildBody);
+    static const std::array<std::shared_ptr<const Engine::MeshData>, 3> meshes{BuildBody(0), BuildBody(1), BuildBody(2)};
+    return meshes[static_cast<size_t>(busType)];
 }
 
 std::shared_ptr<const Engine::MeshData> Roof(int busType) {
-    static std::array<std::shared_ptr<const Engine::MeshData>, 3> built;
-    return Shared(built, busType, BuildRoof);
+    static const std::array<std::shared_ptr<const Engine::MeshData>, 3> meshes{BuildRoof(0), BuildRoof(1), BuildRoof(2)};
+    return meshes[static_cast<size_t>(busType)];
 }
 
 }  // namespace BusModel

@@ -9,6 +9,8 @@
 #include "board/level/TagKeys.h"
 #include "board/scene/BoardGeometry.h"
 #include "board/scene/BusModel.h"
+#include "board/scene/ColourMarks.h"
+#include "board/scene/EffectPrefabs.h"
 #include "board/scene/Looks.h"
 #include "framework/motion/ScaleSpring.h"
 #include "platform/physics/BoxCollider.h"
@@ -26,7 +28,7 @@ constexpr float ProbeSpread[] = {-0.45f, -0.225f, 0.0f, 0.225f, 0.45f};
 // the 1.7 m bay pitch) while one seat still pops to about 1.12x.
 constexpr float PopFrequency = 14.0f;
 constexpr float PopDamping = 0.5f;
-constexpr glm::vec4 RoofGlass{0.8f, 0.92f, 1.0f, 0.38f};
+constexpr glm::vec4 RoofGlass{0.8f, 0.92f, 1.0f, 0.16f};
 constexpr float MarkSize = 0.36f;
 
 Engine::Node* BuildBus(Engine::Node* parent, int busType) {
@@ -54,10 +56,7 @@ Engine::Node* BuildBus(Engine::Node* parent, int busType) {
     car->carRenders.push_back(body);
     Engine::MeshRenderer* roof = Looks::Mesh(car->model, "Roof", BusModel::Roof(busType), glm::vec3(0.0f), RoofGlass);
     car->removeParts.push_back(roof->node());
-    car->colourMark = Looks::Mesh(car->model, "ColourMark", nullptr, {0.0f, BusModel::CabTop + 0.005f, BusModel::CabCentreZ(busType)},
-                                  Looks::White, false);
-    car->colourMark->size = glm::vec3(MarkSize);
-    car->colourMark->node()->SetActive(false);
+    car->colourMark = ColourMarks::Attach(car->model, {0.0f, BusModel::CabTop + 0.005f, BusModel::CabCentreZ(busType)}, MarkSize);
 
     for (int i = 0; i < seats; ++i) {
         Engine::Node* seat = Engine::Node::Create("Seat" + std::to_string(i), root);
@@ -66,7 +65,7 @@ Engine::Node* BuildBus(Engine::Node* parent, int busType) {
     }
     car->vfxPoint = Engine::Node::Create("VfxPoint", root);
     car->vfxPoint->localPosition = {0.0f, 1.0f, 0.0f};
-    car->smokeFx = Looks::Sphere(root, "Smoke", 0.45f, {0.0f, 0.3f, -length / 2 - 0.35f}, Looks::Smoke)->node();
+    car->smokeFx = ExhaustSmoke(root, {0.0f, 0.3f, -length / 2 - 0.2f});
 
     WallChecker* checker = root->AddComponent<WallChecker>();
     for (float x : ProbeSpread) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board/scene/BoardContext.h"
+#include "board/scene/Looks.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Node.h"
@@ -127,6 +128,13 @@ std::shared_ptr<const Engine::MeshData> Symbol(int colourIndex) {
     auto& mesh = built[static_cast<size_t>(index)];
     if (!mesh) mesh = Build(index);
     return mesh;
+}
+
+Engine::MeshRenderer* Attach(Engine::Node* parent, glm::vec3 at, float size) {
+    Engine::MeshRenderer* mark = Looks::Mesh(parent, "ColourMark", nullptr, at, Looks::White, false);
+    mark->size = glm::vec3(size);
+    mark->node()->SetActive(false);
+    return mark;
 }
 
 void Apply(Engine::MeshRenderer* mark, int colourIndex) {

@@ -4,8 +4,11 @@
 
 #include <memory>
 
+#include <glm/vec3.hpp>
+
 namespace Engine {
 class MeshRenderer;
+class Node;
 struct MeshData;
 }
 
@@ -19,6 +22,8 @@ inline constexpr int Count = 12;
 bool Shown();
 // The flat symbol of `colourIndex`, one metre across, facing up; shared.
 std::shared_ptr<const Engine::MeshData> Symbol(int colourIndex);
+// A mark `size` metres across lying at `at` on `parent`, hidden until Apply shows it.
+Engine::MeshRenderer* Attach(Engine::Node* parent, glm::vec3 at, float size);
 // Shows colour `colourIndex`'s symbol on `mark`, or hides the mark while marks are off.
 void Apply(Engine::MeshRenderer* mark, int colourIndex);
 

@@ -1,25 +1,48 @@
 #include "board/scene/EffectPrefabs.h"
 
-#include "board/scene/Looks.h"
-#include "framework/pool/AutoDisable.h"
+#include "platform/animation/ParticlePresets.h"
+#include "platform/animation/ParticleSystem.h"
 #include "platform/scene/Node.h"
 
 namespace {
 
-// A glowing ball that switches itself off after `seconds`, which returns it to its pool.
-Engine::Node* Flash(Engine::Node* parent, const char* name, float diameter, float seconds) {
-    Engine::Node* root = Engine::Node::Create(name, parent);
-    Looks::Sphere(root, "Look", diameter, glm::vec3(0.0f), Looks::Spark);
-    root->AddComponent<Corvan::Framework::AutoDisable>()->SetDuration(seconds);
-    return root;
+using namespace Engine::ParticlePresets;
+
+// An effect node carried by a board object, asleep until the object shows it.
+Engine::Node* Carried(Engine::Node* parent, const char* name, const Engine::ParticleSettings& settings,
+                      glm::vec3 offset) {
+    Engine::Node* node = EffectPrefab(name, settings)(parent);
+    node->localPosition = offset;
+    node->SetActive(false);
+    return node;
 }
 
 }  // namespace
 
-Engine::Prefab CarImpactPrefab() {
-    return [](Engine::Node* parent) { return Flash(parent, "CarImpact", 0.6f, 0.4f); };
+Engine::Prefab CarImpactPrefab() { return EffectPrefab("CarImpact", ImpactSparks()); }
+
+Engine::Prefab CarCollectFxPrefab() { return EffectPrefab("CarCollectFx", CollectSparkle()); }
+
+Engine::Node* ExhaustSmoke(Engine::Node* bus, glm::vec3 offset) { return Carried(bus, "Smoke", Smoke(), offset); }
+
+Engine::Node* UnlockBurst(Engine::Node* bay, glm::vec3 offset) {
+    return Carried(bay, "UnlockBurst", Engine::ParticlePresets::UnlockBurst(), offset);
 }
 
-Engine::Prefab CarCollectFxPrefab() {
-    return [](Engine::Node* parent) { return Flash(parent, "CarCollectFx", 0.35f, 0.3f); };
+Engine::Node* WinConfetti(Engine::Node* parent, glm::vec3 position) {
+    return Carried(parent, "WinConfetti", Confetti(), position);
+}
+
+void PlayEffect(Engine::Node* effect) {
+    if (!effect) return;
+    if (!effect->ActiveSelf()) {
+        effect->SetActive(true);  // plays in its first frame, where it stands by then
+        return;
+    }
+    if (auto* system = effect->GetComponent<Engine::ParticleSystem>()) system->Play();
+}
+
+void StopEffect(Engine::Node* effect) {
+    if (!effect) return;
+    if (auto* system = effect->GetComponent<Engine::ParticleSystem>()) system->Stop();
 }

@@ -19,9 +19,11 @@
 #include "board/scene/BusPrefab.h"
 #include "board/scene/EffectPrefabs.h"
 #include "board/scene/Looks.h"
+#include "board/scene/LotModel.h"
 #include "board/scene/SceneryPrefab.h"
 #include "passengers/PassengerPrefabs.h"
 #include "passengers/bays/ExitArea.h"
+#include "passengers/emoji/EmojiBubblePrefab.h"
 #include "passengers/queue/NumberDisplayBoard.h"
 #include "passengers/queue/StickmanQueue.h"
 #include "platform/core/World.h"
@@ -92,13 +94,8 @@ Engine::Node* Wall(Engine::Node* parent, const char* name, glm::vec3 center, glm
 // The lot, its road, its invisible border and the routing graph on the road's centre line.
 void BuildLot(Engine::Node* parent) {
     Engine::Node* lot = Engine::Node::Create("Lot", parent);
-    const float outerX = RoadMaxX + RoadOffset, outerMinZ = RoadMinZ - RoadOffset, outerMaxZ = RoadMaxZ + RoadOffset;
-    Looks::Quad(lot, "Grass", 90.0f, 120.0f, {0.0f, -0.02f, 0.0f}, Looks::Grass, -3);
-    Looks::Quad(lot, "Kerb", 2 * outerX + 0.3f, outerMaxZ - outerMinZ + 0.3f, {0.0f, -0.015f, (outerMaxZ + outerMinZ) / 2},
-                Looks::Kerb, -2);
-    Looks::Quad(lot, "Road", 2 * outerX, outerMaxZ - outerMinZ, {0.0f, -0.01f, (outerMaxZ + outerMinZ) / 2}, Looks::Road, -1);
-    Looks::Quad(lot, "Asphalt", LotMaxX - LotMinX, LotMaxZ - LotMinZ, {0.0f, 0.0f, (LotMaxZ + LotMinZ) / 2},
-                Looks::Asphalt, 0);
+    Looks::Quad(lot, "Grass", 90.0f, 120.0f, {0.0f, -0.03f, 0.0f}, Looks::Grass, -3);
+    Looks::Mesh(lot, "Ground", LotModel::Ground(), glm::vec3(0.0f), Looks::White, false);
 
     const float t = WallThickness;
     const float spanX = 2 * RoadMaxX + 2 * t, spanZ = RoadMaxZ - RoadMinZ + 2 * t;
@@ -152,8 +149,10 @@ void BuildBoard(Engine::Scene& scene, const BoardConfig& config) {
     gameplay->pathHelper = pathHelper;
     gameplay->levelParent = levelParent;
     gameplay->themeManager = scenery;
+    gameplay->winConfetti = WinConfetti(root, WinConfettiPosition);
     gameplay->levelListSo = config.levelList;
     BuildLevelTitle(root);
+    EmojiBubblePrefab::Build(root, gameplay->stickmanQueue);
     root->SetActive(true);
     if (const auto& buildInterface = BoardContext::Current().buildInterface) buildInterface(scene);
 }

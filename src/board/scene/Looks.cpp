@@ -26,19 +26,12 @@ Engine::MeshRenderer* Mesh(Engine::Node* parent, std::string name, std::shared_p
     return renderer;
 }
 
-Engine::MeshRenderer* Box(Engine::Node* parent, std::string name, glm::vec3 size, glm::vec3 offset, glm::vec4 color) {
-    return Shape(parent, std::move(name), Engine::MeshShape::Box, size, offset, color);
-}
-
-Engine::MeshRenderer* Sphere(Engine::Node* parent, std::string name, float diameter, glm::vec3 offset, glm::vec4 color) {
-    return Shape(parent, std::move(name), Engine::MeshShape::Sphere, glm::vec3(diameter), offset, color);
-}
-
 Engine::MeshRenderer* Quad(Engine::Node* parent, std::string name, float sizeX, float sizeZ, glm::vec3 offset,
                            glm::vec4 color, int sortingOrder) {
     Engine::MeshRenderer* renderer =
         Shape(parent, std::move(name), Engine::MeshShape::Quad, {sizeX, 1.0f, sizeZ}, offset, color);
     renderer->sortingOrder = sortingOrder;
+    renderer->castShadow = false;  // flat paint
     return renderer;
 }
 

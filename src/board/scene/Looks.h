@@ -16,21 +16,11 @@ struct MeshData;
 namespace Looks {
 
 inline constexpr glm::vec4 White{1.0f, 1.0f, 1.0f, 1.0f};
-inline constexpr glm::vec4 Glass{0.12f, 0.18f, 0.28f, 1.0f};
-inline constexpr glm::vec4 Shade{0.0f, 0.0f, 0.0f, 0.16f};  // darkens what lies under it
-inline constexpr glm::vec4 Smoke{0.75f, 0.75f, 0.75f, 0.6f};
-inline constexpr glm::vec4 Asphalt{0.22f, 0.23f, 0.25f, 1.0f};
-inline constexpr glm::vec4 Road{0.32f, 0.33f, 0.36f, 1.0f};
-inline constexpr glm::vec4 Kerb{0.85f, 0.85f, 0.8f, 1.0f};
-inline constexpr glm::vec4 Grass{0.36f, 0.6f, 0.33f, 1.0f};
-inline constexpr glm::vec4 Spark{1.0f, 0.9f, 0.5f, 0.9f};
+inline constexpr glm::vec4 Grass{0.56f, 0.8f, 0.5f, 1.0f};
 
 // A child node at `offset` drawing `mesh` (in metres) tinted by `color`; ground paint casts no shadow.
 Engine::MeshRenderer* Mesh(Engine::Node* parent, std::string name, std::shared_ptr<const Engine::MeshData> mesh,
                            glm::vec3 offset, glm::vec4 color = White, bool castShadow = true);
-// A box of `size` centred at `offset` on a new child node.
-Engine::MeshRenderer* Box(Engine::Node* parent, std::string name, glm::vec3 size, glm::vec3 offset, glm::vec4 color);
-Engine::MeshRenderer* Sphere(Engine::Node* parent, std::string name, float diameter, glm::vec3 offset, glm::vec4 color);
 // A flat rectangle (x by z) lying at `offset`, seen from above.
 Engine::MeshRenderer* Quad(Engine::Node* parent, std::string name, float sizeX, float sizeZ, glm::vec3 offset,
                            glm::vec4 color, int sortingOrder = 0);

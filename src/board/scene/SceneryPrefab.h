@@ -1,5 +1,6 @@
-// The scenery around the lot: one group of simple placeholder shapes per scenery type (Paris, Boat,
-// Market), each a ThemeItem under one ThemeManager.
+// The scenery around the lot: one group of models per scenery type (Paris: a lattice tower, houses,
+// trees and lamps; Boat: water, quays, boats and a lighthouse; Market: stalls and crates of fruit), each
+// a ThemeItem under one ThemeManager.
 #pragma once
 
 namespace Engine {

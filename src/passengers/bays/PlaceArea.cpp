@@ -1,6 +1,7 @@
 #include "passengers/bays/PlaceArea.h"
 
 #include "board/gameplay/Gameplay.h"
+#include "board/scene/EffectPrefabs.h"
 #include "framework/audio/AudioManager.h"
 #include "passengers/PassengerSeams.h"
 #include "passengers/bays/BoxButton.h"
@@ -64,7 +65,7 @@ void PlaceArea::OnClick() {
 
 void PlaceArea::Unlock() {
     islock = false;
-    if (unlockAnimator) unlockAnimator->SetActive(true);
+    PlayEffect(unlockAnimator);
     for (const auto& action : OnUnlock) action();
     // A bay hidden for the tutorial has no running burst to hide later.
     if (node()->ActiveInHierarchy())

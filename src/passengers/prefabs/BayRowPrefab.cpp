@@ -4,41 +4,30 @@
 #include <fmt/format.h>
 
 #include "board/level/Layers.h"
+#include "board/scene/EffectPrefabs.h"
+#include "board/scene/Looks.h"
 #include "passengers/PassengerLayout.h"
 #include "passengers/PassengerPrefabs.h"
 #include "passengers/bays/BoxButton.h"
 #include "passengers/bays/ExitArea.h"
 #include "passengers/bays/PlaceArea.h"
+#include "passengers/prefabs/BayModel.h"
 #include "passengers/prefabs/PrefabParts.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/Node.h"
 
 namespace {
 
-using Engine::MeshShape;
 using PrefabParts::Point;
-using PrefabParts::Shape;
 namespace L = PassengerLayout;
 
 constexpr glm::vec3 markingSize{1.4f, 0.02f, 3.8f};
-
-glm::vec4 MarkingColor(PlaceType type) {
-    switch (type) {
-        case PlaceType::Ads: return {0.55f, 0.75f, 0.95f, 1.0f};
-        case PlaceType::VipIAP: return {0.95f, 0.78f, 0.3f, 1.0f};
-        case PlaceType::VipAds: return {0.85f, 0.45f, 0.9f, 1.0f};
-        case PlaceType::Normal: break;
-    }
-    return {0.82f, 0.84f, 0.86f, 1.0f};
-}
 
 PlaceArea* MakeBay(Engine::Node* row, int index, PlaceType type, float x) {
     Engine::Node* bay = Point(row, fmt::format("PlaceArea_{}", index), {x, 0.0f, L::BayStopZ});
     bay->layer = Layers::BoxButton;
 
-    Shape(bay, "Marking", MeshShape::Quad, {0.0f, 0.01f, 0.0f}, markingSize, MarkingColor(type));
-    Engine::MeshRenderer* burst =
-        Shape(bay, "UnlockBurst", MeshShape::Sphere, {0.0f, 0.5f, 0.0f}, glm::vec3(1.6f), {1.0f, 1.0f, 0.8f, 0.6f});
+    Looks::Mesh(bay, "Marking", BayModel::Marking(type), glm::vec3(0.0f), Looks::White, false);
 
     auto* area = bay->AddComponent<PlaceArea>();
     area->type = type;
@@ -46,13 +35,11 @@ PlaceArea* MakeBay(Engine::Node* row, int index, PlaceType type, float x) {
     area->stopPoint = Point(bay, "StopPoint", glm::vec3(0.0f));
     area->enterPoint = Point(bay, "EnterPoint", {0.0f, 0.0f, L::BayEnterZ - L::BayStopZ});
     area->stickmanEnterPoint = Point(bay, "StickmanEnterPoint", {0.0f, 0.0f, L::BayStickmanEnterZ - L::BayStopZ});
-    area->unlockAnimator = burst->node();
+    area->unlockAnimator = UnlockBurst(bay, {0.0f, 0.3f, 0.0f});
 
     // An Ads bay shows a padlock until it is opened.
     if (type == PlaceType::Ads) {
-        Engine::Node* padlock =
-            Shape(bay, "LockedLook", MeshShape::Box, {0.0f, 0.3f, 0.0f}, {0.7f, 0.6f, 0.5f}, {0.3f, 0.32f, 0.38f, 1.0f})
-                ->node();
+        Engine::Node* padlock = Looks::Mesh(bay, "LockedLook", BayModel::Padlock(), glm::vec3(0.0f))->node();
         area->OnUnlock.emplace_back([padlock] { padlock->SetActive(false); });
     }
 

@@ -6,6 +6,7 @@
 
 #include "board/level/Layers.h"
 #include "board/level/TagKeys.h"
+#include "board/scene/ColourMarks.h"
 #include "board/scene/Looks.h"
 #include "passengers/PassengerLayout.h"
 #include "passengers/PassengerPrefabs.h"
@@ -64,9 +65,7 @@ Engine::Node* PassengerPrefabs::GaraPrefab(Engine::Node* parent) {
     gara->animator =
         Looks::Mesh(root, "Door", GarageModel::Door(), {0.0f, GarageModel::DoorTop, half + 0.035f})->node();
     Looks::Mesh(root, "Sign", GarageModel::Sign(), signPosition, Looks::White, false);
-    gara->colourMark = Looks::Mesh(root, "ColourMark", nullptr, markPosition, Looks::White, false);
-    gara->colourMark->size = glm::vec3(markSize);
-    gara->colourMark->node()->SetActive(false);
+    gara->colourMark = ColourMarks::Attach(root, markPosition, markSize);
 
     gara->startCarPosition = Point(root, "StartCarPosition", glm::vec3(0.0f));
     gara->endCarPosition = Point(root, "EndCarPosition", {0.0f, 0.0f, L::GarageExitDistance});

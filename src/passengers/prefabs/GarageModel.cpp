@@ -64,24 +64,12 @@ std::shared_ptr<const Engine::MeshData> BuildDoor() {
 
 }  // namespace
 
-std::shared_ptr<const Engine::MeshData> Walls() {
-    static const auto mesh = BuildWalls();
-    return mesh;
-}
+std::shared_ptr<const Engine::MeshData> Walls() { return Engine::BuiltOnce<BuildWalls>(); }
 
-std::shared_ptr<const Engine::MeshData> Roof() {
-    static const auto mesh = BuildRoof();
-    return mesh;
-}
+std::shared_ptr<const Engine::MeshData> Roof() { return Engine::BuiltOnce<BuildRoof>(); }
 
-std::shared_ptr<const Engine::MeshData> Sign() {
-    static const auto mesh = BuildSign();
-    return mesh;
-}
+std::shared_ptr<const Engine::MeshData> Sign() { return Engine::BuiltOnce<BuildSign>(); }
 
-std::shared_ptr<const Engine::MeshData> Door() {
-    static const auto mesh = BuildDoor();
-    return mesh;
-}
+std::shared_ptr<const Engine::MeshData> Door() { return Engine::BuiltOnce<BuildDoor>(); }
 
 }  // namespace GarageModel

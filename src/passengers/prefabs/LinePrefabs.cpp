@@ -1,12 +1,14 @@
 // The passenger line with its spots, the remaining-passenger counter, and the pooled passenger.
 #include <fmt/format.h>
 
+#include "board/scene/ColourMarks.h"
+#include "board/scene/Looks.h"
 #include "passengers/PassengerLayout.h"
 #include "passengers/PassengerPrefabs.h"
 #include "passengers/prefabs/PrefabParts.h"
+#include "passengers/prefabs/WalkwayModel.h"
 #include "passengers/queue/NumberDisplayBoard.h"
 #include "passengers/queue/Stickman.h"
-#include "passengers/queue/StickmanAnimation.h"
 #include "passengers/queue/StickmanFigure.h"
 #include "passengers/queue/StickmanQueue.h"
 #include "platform/scene/Node.h"
@@ -19,8 +21,8 @@ using PrefabParts::Point;
 using PrefabParts::Shape;
 namespace L = PassengerLayout;
 
-constexpr glm::vec4 walkwayColor{0.72f, 0.7f, 0.66f, 1.0f};
 constexpr glm::vec3 counterPosition{-5.0f, 0.0f, 13.4f};
+constexpr float markSize = 0.4f;
 
 }  // namespace
 
@@ -32,16 +34,7 @@ Engine::Node* PassengerPrefabs::StickmanQueuePrefab(Engine::Node* parent) {
     queue->stickmanExitPoints = {Point(root, "ExitPoint_0", L::LineExit0), Point(root, "ExitPoint_1", L::LineExit1)};
     queue->turnPointIndex = L::LineTurnIndex;
 
-    // The pavement under the line and the walkway along the bays' noses.
-    const glm::vec3 head = L::LineSpot(0);
-    const glm::vec3 turn = L::LineSpot(L::LineTurnIndex);
-    const glm::vec3 tail = L::LineSpot(L::LineSpots - 1);
-    Shape(root, "LinePavement", MeshShape::Quad, {(L::LineExitX + turn.x) / 2.0f, 0.005f, head.z},
-          {turn.x - L::LineExitX + 1.0f, 0.01f, 1.0f}, walkwayColor);
-    Shape(root, "TailPavement", MeshShape::Quad, {turn.x, 0.005f, (turn.z + tail.z) / 2.0f},
-          {1.0f, 0.01f, tail.z - turn.z + 1.0f}, walkwayColor);
-    Shape(root, "Walkway", MeshShape::Quad, {(L::LineExitX + L::BayX(L::BayCount - 1)) / 2.0f, 0.005f, L::BayStickmanEnterZ},
-          {L::BayX(L::BayCount - 1) - L::LineExitX + 1.0f, 0.01f, 0.8f}, walkwayColor);
+    Looks::Mesh(root, "Walkway", WalkwayModel::Paths(), glm::vec3(0.0f), Looks::White, false);
     root->SetActive(true);
     return root;
 }
@@ -60,16 +53,12 @@ Engine::Node* PassengerPrefabs::NumberDisplayBoardPrefab(Engine::Node* parent) {
 }
 
 Engine::Node* PassengerPrefabs::StickmanPrefab(Engine::Node* parent) {
+    const int poolIndex = parent ? parent->ChildCount() : 0;
     Engine::Node* root = Engine::Node::Create("Stickman", parent);
     root->SetActive(false);
     auto* stickman = root->AddComponent<Stickman>();
-    Engine::Node* model = Point(root, "Model", glm::vec3(0.0f));
-    stickman->stickAnimation = model->AddComponent<StickmanAnimation>();
-    const StickmanFigure::Parts figure = StickmanFigure::Build(model);
-    stickman->render = figure.torso;
-    stickman->sleeves = figure.sleeves;
-    stickman->highlightEffect = figure.torso;
-    stickman->headTop = figure.headTop;
+    StickmanFigure::Build(*stickman, Point(root, "Model", glm::vec3(0.0f)), poolIndex);
+    stickman->colourMark = ColourMarks::Attach(stickman->headTop, {0.0f, 0.02f, 0.0f}, markSize);
     stickman->emojiPoint = Point(root, "EmojiPoint", {0.0f, 1.4f, 0.0f});
     stickman->emojiPointOnCar = Point(root, "EmojiPointOnCar", {0.0f, 1.0f, 0.0f});
     root->SetActive(true);

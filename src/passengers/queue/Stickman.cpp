@@ -3,10 +3,11 @@
 #include "board/level/Layers.h"
 #include "board/routing/TurnHelper.h"
 #include "board/scene/BoardContext.h"
+#include "board/scene/ColourMarks.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/audio/VibrateController.h"
+#include "passengers/emoji/EmojiManager.h"
 #include "passengers/queue/StickmanAnimation.h"
-#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Node.h"
@@ -42,6 +43,7 @@ void Stickman::SetColor(int color) {
     if (render) render->color = shade;
     for (Engine::MeshRenderer* sleeve : sleeves)
         if (sleeve) sleeve->color = shade;
+    ColourMarks::Apply(colourMark, color);
     colorIndex = color;
 }
 
@@ -62,6 +64,8 @@ void Stickman::Update() {
     seatTime += dt;
     mTrasform->localScale += glm::vec3(dt * scaleAmount);
     if (seatTime <= scaleDuration) return;
+    // The last step overshoots by up to a frame's worth: end on the seated size.
+    mTrasform->localScale = glm::vec3(seatedScale);
     isSeated = false;
     if (highlightEffect) {
         highlightEffect->highlight = 1.0f;
@@ -75,11 +79,12 @@ void Stickman::Update() {
 }
 
 void Stickman::EmojiHappy() {
-    Engine::Log::Info("Emoji happy at {}", emojiPointOnCar ? emojiPointOnCar->name : node()->name);
+    if (EmojiManager* emoji = EmojiManager::Instance())
+        emoji->ShowHappy((emojiPointOnCar ? emojiPointOnCar : node())->Position());
 }
 
 void Stickman::EmojiAngry() {
-    Engine::Log::Info("Emoji angry at {}", emojiPoint ? emojiPoint->name : node()->name);
+    if (EmojiManager* emoji = EmojiManager::Instance()) emoji->ShowSad((emojiPoint ? emojiPoint : node())->Position());
     if (stickAnimation) stickAnimation->Angry();
 }
 

@@ -26,6 +26,7 @@ public:
     Engine::Node* emojiPointOnCar = nullptr;   // emoji anchor while seated
     Engine::MeshRenderer* highlightEffect = nullptr;  // glows and flashes when seated
     Engine::Node* headTop = nullptr;           // empty, at the top of the head and moving with it
+    Engine::MeshRenderer* colourMark = nullptr;  // the colour-blind mark lying on the head
     bool isTurned = false;                     // reached the turn of the line
     ::PlaceArea* PlaceArea = nullptr;          // the bay of the bus it walks to
     bool IsLastPlace = false;                  // takes the bus's last seat

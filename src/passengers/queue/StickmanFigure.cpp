@@ -1,7 +1,12 @@
 #include "passengers/queue/StickmanFigure.h"
 
+#include <cmath>
+
 #include <glm/glm.hpp>
 
+#include "passengers/queue/Stickman.h"
+#include "passengers/queue/StickmanAnimation.h"
+#include "passengers/queue/StickmanMotions.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Node.h"
 
@@ -41,10 +46,12 @@ Engine::MeshRenderer* Limb(Engine::Node* node, MeshShape shape, glm::vec3 offset
 
 std::string_view Leaf(std::string_view path) { return path.substr(path.rfind('/') + 1); }
 
+// Successive passengers start their idle a golden-ratio turn apart: never in step, evenly spread.
+float IdlePhase(int poolIndex) { return std::fmod(static_cast<float>(poolIndex) * 0.618034f, 1.0f); }
+
 }  // namespace
 
-Parts Build(Engine::Node* root) {
-    Parts parts;
+void Build(Stickman& stickman, Engine::Node* root, int poolIndex) {
     Engine::Node* hips = Joint(root, HipsPath, {0.0f, HipHeight, 0.0f});
     for (const float side : {1.0f, -1.0f}) {
         Engine::Node* leg = Joint(hips, Leaf(side > 0 ? LegLeftPath : LegRightPath), {side * legSideways, 0.0f, 0.0f});
@@ -52,11 +59,11 @@ Parts Build(Engine::Node* root) {
     }
 
     Engine::Node* torso = Joint(hips, Leaf(TorsoPath), glm::vec3(0.0f));
-    parts.torso = Limb(torso, MeshShape::Capsule, {0.0f, 0.18f, 0.0f}, {0.34f, 0.42f, 0.28f}, glm::vec4(1.0f));
+    stickman.render = Limb(torso, MeshShape::Capsule, {0.0f, 0.18f, 0.0f}, {0.34f, 0.42f, 0.28f}, glm::vec4(1.0f));
     for (const float side : {1.0f, -1.0f}) {
         Engine::Node* arm =
             Joint(torso, Leaf(side > 0 ? ArmLeftPath : ArmRightPath), {side * shoulderSideways, shoulderHeight, 0.0f});
-        parts.sleeves[side > 0 ? 0 : 1] =
+        stickman.sleeves[side > 0 ? 0 : 1] =
             Limb(arm, MeshShape::Capsule, {0.0f, -armLength / 2.0f + 0.03f, 0.0f}, {0.1f, armLength, 0.1f}, glm::vec4(1.0f));
     }
 
@@ -66,8 +73,11 @@ Parts Build(Engine::Node* root) {
     for (const float side : {1.0f, -1.0f})
         Limb(Joint(head, "Eye", {side * 0.055f, 0.02f, headDiameter * 0.44f}), MeshShape::Sphere, glm::vec3(0.0f),
              glm::vec3(0.05f), eyes);
-    parts.headTop = Joint(head, "HeadTop", {0.0f, HeadTopHeight - HipHeight - neckHeight, 0.0f});
-    return parts;
+    stickman.headTop = Joint(head, "HeadTop", {0.0f, HeadTopHeight - HipHeight - neckHeight, 0.0f});
+    stickman.highlightEffect = stickman.render;
+
+    stickman.stickAnimation = root->AddComponent<StickmanAnimation>();
+    stickman.stickAnimation->animator = StickmanMotions::Add(root, IdlePhase(poolIndex));
 }
 
 }  // namespace StickmanFigure

@@ -2,11 +2,11 @@
 // neck) that its motions swing. Looks only: no colliders, and the passenger's node keeps its place.
 #pragma once
 
-#include <array>
 #include <string_view>
 
+class Stickman;
+
 namespace Engine {
-class MeshRenderer;
 class Node;
 }
 
@@ -25,13 +25,9 @@ inline constexpr std::string_view ArmRightPath = "Hips/Torso/ArmR";
 inline constexpr float HipHeight = 0.36f;
 inline constexpr float HeadTopHeight = 1.0f;
 
-struct Parts {
-    Engine::MeshRenderer* torso = nullptr;               // wears the passenger's colour
-    std::array<Engine::MeshRenderer*, 2> sleeves{};      // the arms, in the torso's colour
-    Engine::Node* headTop = nullptr;                     // empty, at the top of the head
-};
-
-// Builds the figure under `root`, standing on its origin and facing +z.
-Parts Build(Engine::Node* root);
+// Builds the figure of `stickman` under `root`, standing on its origin and facing +z, with its motions
+// and their driver, and hands the passenger its coloured parts and head top. `poolIndex`, the how-many-th
+// passenger its pool made, sets where its idle starts, so a line does not breathe in step.
+void Build(Stickman& stickman, Engine::Node* root, int poolIndex);
 
 }  // namespace StickmanFigure

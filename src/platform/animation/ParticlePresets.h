@@ -12,6 +12,7 @@ ParticleSettings Smoke();          // grey puffs rising and spreading behind a f
 ParticleSettings UnlockBurst();    // a bright ring of sparks as a bay unlocks
 ParticleSettings Confetti();       // coloured flakes falling at the win
 ParticleSettings CollectSparkle(); // a few quick glints where a passenger is collected
+ParticleSettings ImpactSparks();   // a short spray of sparks where a bus bumps into another
 
 // A template for a pool: a node named `name` with a system of `settings` that plays in the first frame
 // after it is spawned (where it was placed by then) and deactivates itself, free again, once its last

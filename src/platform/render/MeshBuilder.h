@@ -34,6 +34,13 @@ glm::mat4 Place(glm::vec3 position, glm::vec3 degrees = glm::vec3{0.0f}, glm::ve
 // The outline of a star of `points` tips round the origin, points as (x, z), one tip towards +z.
 std::vector<glm::vec2> StarOutline(int points, float outerRadius, float innerRadius);
 
+// The mesh `Build` makes, built on first use and shared from then on: one mesh per kind of object.
+template <std::shared_ptr<const MeshData> (*Build)()>
+std::shared_ptr<const MeshData> BuiltOnce() {
+    static const std::shared_ptr<const MeshData> mesh = Build();
+    return mesh;
+}
+
 class MeshBuilder {
 public:
     explicit MeshBuilder(std::string name);

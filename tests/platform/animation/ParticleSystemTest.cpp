@@ -112,7 +112,8 @@ TEST_F(ParticleSystemTest, EveryPresetPlaysFromItsPoolDrawsWithItsBlendAndFreesI
         ParticleSettings settings;
     };
     for (const Case& c : {Case{"smoke", ParticlePresets::Smoke()}, Case{"unlock", ParticlePresets::UnlockBurst()},
-                          Case{"confetti", ParticlePresets::Confetti()}, Case{"sparkle", ParticlePresets::CollectSparkle()}}) {
+                          Case{"confetti", ParticlePresets::Confetti()}, Case{"sparkle", ParticlePresets::CollectSparkle()},
+                          Case{"impact", ParticlePresets::ImpactSparks()}}) {
         SCOPED_TRACE(c.pool);
         world.spawnPools.CreatePool(c.pool, ParticlePresets::EffectPrefab(c.pool, c.settings), 1);
         EXPECT_EQ(world.spawnPools.CountFree(c.pool), 1);

@@ -1,0 +1,39 @@
+// Draws WorldSprites as pictures of the sprite atlas standing in their nodes' x-y planes, over the scene
+// (the emoji bubbles must read over the passengers and buses), far ones first.
+#pragma once
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "desktop/ShaderProgram.h"
+#include "desktop/SpriteAtlas.h"
+
+namespace Engine {
+class Node;
+class WorldSprite;
+}  // namespace Engine
+
+namespace Desktop {
+
+class WorldSpriteDrawer {
+public:
+    explicit WorldSpriteDrawer(const SpriteAtlas& atlas);
+    ~WorldSpriteDrawer();
+    WorldSpriteDrawer(const WorldSpriteDrawer&) = delete;
+    WorldSpriteDrawer& operator=(const WorldSpriteDrawer&) = delete;
+
+    // Collects the running sprites on `node` for the next Draw.
+    void Collect(const Engine::Node& node);
+    // The draw calls it made.
+    int Draw(const glm::mat4& viewProjection, const glm::vec3& eye);
+
+private:
+    const SpriteAtlas& atlas;
+    ShaderProgram shader;
+    GLuint vao = 0, vbo = 0;
+    GLint uModel = -1, uViewProjection = -1, uColor = -1, uUv = -1;
+    std::vector<const Engine::WorldSprite*> sprites;
+};
+
+}  // namespace Desktop
