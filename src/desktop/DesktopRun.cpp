@@ -22,7 +22,8 @@
 namespace {
 
 constexpr float kFixedDelta = 1.0f / 60.0f;
-constexpr Uint32 kHiddenWaitMs = 500;  // a hidden window looks at the clock this seldom
+constexpr Uint32 kHiddenWaitMs = 500;
+constexpr int kSamples = 4;  // a hidden window looks at the clock this seldom
 
 // Set while the program starts, before main: the first frame's log line counts from here.
 const std::chrono::steady_clock::time_point kProgramStart = std::chrono::steady_clock::now();
@@ -52,17 +53,28 @@ bool Open(SdlSession& s, const DesktopOptions& options, bool vsync) {
     for (auto a : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_ALPHA_SIZE}) SDL_GL_SetAttribute(a, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    s.window = SDL_CreateWindow("Busyard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height,
-                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // 4× multisampling, resolved by the swap (and by a screenshot's read-back); without it, plain.
+    for (const int samples : {kSamples, 0}) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+        s.window = SDL_CreateWindow("Busyard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (s.window) s.context = SDL_GL_CreateContext(s.window);
+        if (s.context || samples == 0) break;
+        Engine::Log::Info("No multisampling ({}): the scene is drawn without", SDL_GetError());
+        if (s.window) SDL_DestroyWindow(s.window);
+        s.window = nullptr;
+    }
     if (!s.window) {
         Engine::Log::Error("No window: {}", SDL_GetError());
         return false;
     }
-    s.context = SDL_GL_CreateContext(s.window);
     if (!s.context) {
         Engine::Log::Error("No OpenGL 3.3 context: {}", SDL_GetError());
         return false;
     }
+    if (int samples = 0; SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples) == 0 && samples > 0 && samples < kSamples)
+        Engine::Log::Info("Multisampling {}x only: the driver offers no {}x", samples, kSamples);
     SDL_GL_SetSwapInterval(vsync ? 1 : 0);
     Engine::Log::Info("Window {}x{} on the {} video driver", options.width, options.height, SDL_GetCurrentVideoDriver());
     return true;

@@ -156,13 +156,10 @@ void GlRenderer::DrawOutlines() {
 void GlRenderer::Render(Engine::World& world) {
     drawCalls = 0;
     meshes.DropUnheld();
-    target.Begin(viewportWidth, viewportHeight);
     glViewport(0, 0, viewportWidth, viewportHeight);
     glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (const Engine::Camera* camera = Engine::Camera::main(); camera && lit.Valid()) DrawScene(world, *camera);
-    target.Resolve();
-    glViewport(0, 0, viewportWidth, viewportHeight);
     ui.Draw(world, viewportWidth, viewportHeight);
     drawCalls += ui.DrawCalls();
 }
@@ -182,7 +179,7 @@ void GlRenderer::DrawScene(Engine::World& world, const Engine::Camera& camera) {
     const bool shadowed = shadows.Valid() && depth.Valid();
     if (shadowed) {
         DrawShadows();
-        target.Begin(viewportWidth, viewportHeight);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, viewportWidth, viewportHeight);
         shadows.BindTexture(kShadowTexture);
     }

@@ -1,8 +1,8 @@
 // Draws every running MeshRenderer of the loaded scenes through the main camera: the sun's shadow map
 // from the casters, then the opaque meshes batched by mesh (one instanced draw each), the outlines of
 // highlighted nodes, the transparent meshes by sorting order and distance, the particles, the text
-// labels and the world sprites on top, all multisampled; then the interface over it. A node's highlight
-// glows on every mesh at and under it.
+// labels and the world sprites on top; then the interface over it. A node's highlight glows on every
+// mesh at and under it.
 #pragma once
 
 #include <memory>
@@ -11,7 +11,6 @@
 #include "desktop/MeshInstances.h"
 #include "desktop/MeshLibrary.h"
 #include "desktop/ParticleDrawer.h"
-#include "desktop/SceneTarget.h"
 #include "desktop/ShaderProgram.h"
 #include "desktop/ShadowMap.h"
 #include "desktop/TextDrawer.h"
@@ -36,7 +35,6 @@ public:
     int DrawCalls() const { return drawCalls; }
     // Procedural meshes on the GPU now.
     std::size_t CachedMeshes() const { return meshes.CachedMeshes(); }
-    int Samples() const { return target.Samples(); }
 
     glm::vec4 clearColor{0.36f, 0.62f, 0.42f, 1.0f};  // grass around the lot
     // The shadow map covers this box of the world (metres): the lot and what stands on it.
@@ -69,8 +67,7 @@ private:
     ShaderProgram depth;
     MeshLibrary meshes;
     MeshInstances instances;
-    ShadowMap shadows{2048};
-    SceneTarget target{4};
+    ShadowMap shadows{1024};
     TextDrawer texts;
     UiDrawer ui;
     ParticleDrawer particles;

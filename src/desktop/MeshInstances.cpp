@@ -20,10 +20,9 @@ std::size_t MeshInstances::Add(const MeshInstance& instance) {
 void MeshInstances::Upload() {
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
     const auto bytes = static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance));
-    if (bytes > capacity) {
-        capacity = std::max<GLsizeiptr>(bytes, capacity * 2);
-        glBufferData(GL_ARRAY_BUFFER, capacity, nullptr, GL_STREAM_DRAW);
-    }
+    // Fresh storage every frame: the driver need not wait for the last frame's draws to finish with it.
+    capacity = std::max<GLsizeiptr>(bytes, capacity);
+    glBufferData(GL_ARRAY_BUFFER, capacity, nullptr, GL_STREAM_DRAW);
     if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances.data());
 }
 

@@ -37,7 +37,9 @@ MeshData Box() {
 }
 
 // A surface of revolution about y from a profile of (radius, height, normal-radial, normal-y) rings.
-MeshData Lathe(const char* name, const std::vector<glm::vec4>& profile, int segments = 24) {
+// Twelve sides with smooth normals read round at the sizes things stand on the board, and keep a crowd
+// of figures cheap for a software rasteriser.
+MeshData Lathe(const char* name, const std::vector<glm::vec4>& profile, int segments = 12) {
     MeshData m;
     m.name = name;
     for (size_t r = 0; r + 1 < profile.size(); ++r)
@@ -70,15 +72,15 @@ void Cap(std::vector<glm::vec4>& profile, float r, float y, float from, float to
 
 MeshData Sphere() {
     std::vector<glm::vec4> profile;
-    Cap(profile, 0.5f, 0, 0, glm::pi<float>(), 12);
+    Cap(profile, 0.5f, 0, 0, glm::pi<float>(), 8);
     return Lathe("sphere", profile);
 }
 
 MeshData Capsule() {
     std::vector<glm::vec4> profile;
     const float r = 0.25f;  // a unit-high capsule half as wide as tall; scaled per shape
-    Cap(profile, r, -0.5f + r, 0, glm::half_pi<float>(), 6);
-    Cap(profile, r, 0.5f - r, glm::half_pi<float>(), glm::pi<float>(), 6);
+    Cap(profile, r, -0.5f + r, 0, glm::half_pi<float>(), 4);
+    Cap(profile, r, 0.5f - r, glm::half_pi<float>(), glm::pi<float>(), 4);
     for (auto& p : profile) p.x *= 2.0f;  // back to unit width: the shape's size sets the diameter
     return Lathe("capsule", profile);
 }

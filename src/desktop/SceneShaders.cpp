@@ -36,8 +36,8 @@ void main() {
 }
 )";
 
-// Colours are mixed as the eye sees them (sRGB) and lit in linear light: shade falls off softly on
-// pastel paint instead of going muddy.
+// Colours are mixed as the eye sees them (sRGB) and lit in linear light (gamma 2: a square and a root,
+// cheap on a software rasteriser): shade falls off softly on pastel paint instead of going muddy.
 const char* const kLitFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec3 vWorld;
@@ -72,13 +72,14 @@ void main() {
         return;
     }
     vec3 n = normalize(vNormal);
-    vec3 albedo = pow(vColor.rgb, vec3(2.2));
+    vec3 albedo = vColor.rgb * vColor.rgb;
     float facing = dot(n, uTowardsSun);
     float wrapped = clamp((facing + 0.3) / 1.3, 0.0, 1.0);
     vec3 fill = mix(uGroundColor, uSkyColor, 0.5 + 0.5 * n.y);
-    float rim = pow(1.0 - clamp(dot(n, normalize(uEye - vWorld)), 0.0, 1.0), 3.0);
+    float edge = 1.0 - clamp(dot(n, normalize(uEye - vWorld)), 0.0, 1.0);
+    float rim = edge * edge * edge;
     vec3 light = fill + uSunColor * wrapped * Sunlit() + uSkyColor * rim * 0.6;
-    vec3 lit = pow(albedo * light, vec3(1.0 / 2.2));
+    vec3 lit = sqrt(albedo * light);
     vec3 flashed = mix(lit, vec3(1.0), clamp(vParams.x, 0.0, 1.0));
     fragColor = vec4(mix(flashed, vGlowColor.rgb, clamp(vParams.y, 0.0, 1.0) * vGlowColor.a), vColor.a);
 }
