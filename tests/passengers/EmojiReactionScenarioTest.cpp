@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "board/car/Car.h"
+#include "board/gameplay/Gameplay.h"
 #include "board/level/BusType.h"
+#include "board/pool/PoolManager.h"
 #include "passengers/bays/ExitArea.h"
 #include "passengers/emoji/EmojiBubblePrefab.h"
 #include "passengers/emoji/EmojiManager.h"
@@ -85,6 +87,10 @@ TEST_F(EmojiReactionTest, FirstSadAtSixSecondsThenHappyAndSadTakeTurnsEveryThree
         EXPECT_STREQ(shows[i].kind, expected[i].kind);
         EXPECT_NEAR(shows[i].at, expected[i].at, FrameSlack);
     }
+    const std::size_t shown = shows.size();
+    Emoji().StopEmoij();
+    Step(60 * 7);
+    EXPECT_EQ(shows.size(), shown) << "a stopped loop shows nothing more";
 }
 
 TEST_F(EmojiReactionTest, TheSadBubbleStandsOverAWaitingPassengerAndTheHappyOneOverASeatedOne) {
@@ -162,6 +168,11 @@ TEST_F(EmojiReactionTest, SeatedPassengersAreListedInSeatingOrderUntilTheirBusLe
     EXPECT_EQ(Emoji().inCarStickmans, ten.stickmans);
     ASSERT_TRUE(StepUntil([&] { return ten.SeatedStickmanNumber == 3; }, 600));
     EXPECT_EQ(Emoji().inCarStickmans, ten.stickmans);
+
+    // The level walk-through lays the next level out on the same board: the seated went back to the pool.
+    PoolManager::Instance()->ResetAllPool();
+    Board().LoadLevel(*Board().currentLevel);
+    EXPECT_TRUE(Emoji().inCarStickmans.empty());
 }
 
 }  // namespace

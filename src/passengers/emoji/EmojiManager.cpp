@@ -6,12 +6,16 @@
 #include "passengers/queue/StickmanQueue.h"
 #include "platform/core/World.h"
 #include "platform/scene/Node.h"
+#include "platform/tween/Tween.h"
 
 namespace {
 // Room for every seat of a full bay row, so seating never grows the list during play.
 constexpr std::size_t SeatedReserve = 96;
 constexpr std::uint64_t ReactionSalt = 0xe3071;
 const std::vector<Stickman*> noLine;
+// A bubble pops up: it grows from this share of its size with a little overshoot.
+constexpr float PopFrom = 0.5f;
+constexpr float PopSeconds = 0.25f;
 }  // namespace
 
 const std::vector<Stickman*>& EmojiManager::inLineStickmans() const { return queue ? queue->stickmans : noLine; }
@@ -45,6 +49,9 @@ void EmojiManager::ShowAlone(const std::vector<Engine::Node*>& bubbles, glm::vec
     for (Engine::Node* bubble : bubbles) bubble->SetActive(false);  // the shown one starts its time again
     shown->SetPosition(position);
     shown->SetActive(true);
+    Engine::Tween::Kill(shown);
+    shown->localScale = glm::vec3(PopFrom);
+    Engine::Tween::Scale(shown, 1.0f, PopSeconds).SetEase(Engine::Ease::OutBack);
 }
 
 Stickman* EmojiManager::Pick(const std::vector<Stickman*>& list) {

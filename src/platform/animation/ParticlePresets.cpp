@@ -17,10 +17,10 @@ ParticleSettings Smoke() {
 }
 
 ParticleSettings UnlockBurst() {
-    return {.maxParticles = 40, .duration = 0.1f, .burst = 40,
+    return {.maxParticles = 48, .duration = 0.1f, .burst = 48,
             .lifetimeMin = 0.35f, .lifetimeMax = 0.6f, .speedMin = 3, .speedMax = 5,
             .spreadDegrees = 85,  // nearly flat: a ring over the bay
-            .gravity = {0, -6, 0}, .drag = 2, .startSize = 0.18f, .endSize = 0.04f,
+            .gravity = {0, -6, 0}, .drag = 2, .startSize = 0.4f, .endSize = 0.1f,
             .colors = {glm::vec4(1, 0.9f, 0.45f, 1), glm::vec4(1, 1, 0.85f, 1)},
             .colorCount = 2, .endTint = {1, 0.6f, 0.3f, 0}, .blend = ParticleBlend::Additive};
 }
@@ -37,16 +37,16 @@ ParticleSettings Confetti() {
 }
 
 ParticleSettings CollectSparkle() {
-    return {.maxParticles = 12, .duration = 0.1f, .burst = 12,
-            .lifetimeMin = 0.25f, .lifetimeMax = 0.45f, .speedMin = 1, .speedMax = 2.2f,
-            .spreadDegrees = 60, .drag = 3, .startSize = 0.12f, .endSize = 0,
+    return {.maxParticles = 14, .duration = 0.1f, .burst = 14,
+            .lifetimeMin = 0.25f, .lifetimeMax = 0.45f, .speedMin = 1.5f, .speedMax = 3,
+            .spreadDegrees = 60, .drag = 3, .startSize = 0.32f, .endSize = 0.05f,
             .colors = {glm::vec4(1, 1, 0.8f, 1)}, .endTint = {1, 0.9f, 0.5f, 0}, .blend = ParticleBlend::Additive};
 }
 
 ParticleSettings ImpactSparks() {
     return {.maxParticles = 16, .duration = 0.1f, .burst = 16,
             .lifetimeMin = 0.2f, .lifetimeMax = 0.4f, .speedMin = 2.5f, .speedMax = 4.5f,
-            .spreadDegrees = 70, .gravity = {0, -9, 0}, .drag = 2.5f, .startSize = 0.14f, .endSize = 0.03f,
+            .spreadDegrees = 70, .gravity = {0, -9, 0}, .drag = 2.5f, .startSize = 0.3f, .endSize = 0.06f,
             .colors = {glm::vec4(1, 0.85f, 0.4f, 1), glm::vec4(1, 1, 0.9f, 1)},
             .colorCount = 2, .endTint = {1, 0.5f, 0.2f, 0}, .blend = ParticleBlend::Additive};
 }
