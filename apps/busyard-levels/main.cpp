@@ -1,5 +1,5 @@
-// busyard-levels: validate, report, encipher, bake and pack levels. Argument parsing only; the commands
-// live in the level library.
+// busyard-levels: validate, report, encipher, bake, pack and solve levels. Argument parsing only; the
+// commands live in the level library and beside this file.
 #include <unistd.h>
 
 #include <cstdio>
@@ -12,9 +12,10 @@
 #include "board/level/tool/LevelTool.h"
 #include "platform/core/World.h"
 #include "../WholeNumberOption.h"
+#include "SolveCommand.h"
 
 int main(int argc, char** argv) {
-    CLI::App app{"Level tool: validate, report, encrypt, decrypt, bake and pack levels", "busyard-levels"};
+    CLI::App app{"Level tool: validate, report, encrypt, decrypt, bake, pack and solve levels", "busyard-levels"};
     app.require_subcommand(1);
     std::string settingsFile;
     app.add_option("--settings", settingsFile, "Deployment settings file (default: assets/settings.json)");
@@ -47,6 +48,18 @@ int main(int argc, char** argv) {
     packCommand->add_flag("--layouts", pack.layouts, "The files are layouts: bake each");
     packCommand->add_option("--pass", pack.pass, "Pass phrase (default: the deployment setting)");
 
+    SolveCommand solve;
+    solve.listFile = listFile;
+    CLI::App* solveCommand = app.add_subcommand("solve", "Search one level for a win; exit 0 when it can be won");
+    solveCommand->add_option("N", solve.level, "Level number, from 1")->required()->check(WholeNumber(1));
+    solveCommand->add_option("--list", solve.listFile, "Level list file")->capture_default_str();
+    solveCommand->add_flag("--json", solve.json, "Print one JSON object");
+    solveCommand->add_option("--script", solve.script, "Write the winning line as a game script to this file");
+    solveCommand->add_flag("--locked-bays", solve.options.useLockedBays, "Count the bays a player can unlock as open");
+    solveCommand->add_option("--max-states", solve.options.maxStates, "Give up past this many states")
+        ->check(WholeNumber<std::size_t>(1))
+        ->capture_default_str();
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -70,5 +83,6 @@ int main(int argc, char** argv) {
     if (encrypt->parsed()) return LevelTool::Encrypt(pass, in, out, io);
     if (decrypt->parsed()) return LevelTool::Decrypt(pass, in, out, io);
     if (bake->parsed()) return LevelTool::Bake(layoutFile, io);
+    if (solveCommand->parsed()) return RunSolve(solve, io);
     return LevelTool::Pack(pack, io);
 }
