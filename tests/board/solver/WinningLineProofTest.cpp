@@ -2,19 +2,9 @@
 // wins: the solver and the board cannot drift apart unseen.
 #include <gtest/gtest.h>
 
-#include "board/level/LevelListSo.h"
-#include "board/level/SaveLoadUtility.h"
 #include "SolverLine.h"
 
 namespace {
-
-std::vector<int> ShippedLevelNumbers() {
-    auto shipped = LevelListSo::Load(LevelListSo::ShippedPath());
-    std::vector<int> numbers;
-    if (shipped)
-        for (size_t i = 0; i < shipped->WapperList.size(); ++i) numbers.push_back(static_cast<int>(i) + 1);
-    return numbers;
-}
 
 class ShippedLevelLine : public SolverLine, public ::testing::WithParamInterface<int> {};
 
