@@ -74,6 +74,9 @@ int main(int argc, char** argv) {
     generateCommand->add_option("--sizes", generate.request.types, "Bus sizes to draw from: 0, 1, 2 (4, 6, 10 seats)")->delimiter(',');
     generateCommand->add_option("--name", generate.request.name, "Name of the layout")->capture_default_str();
     generateCommand->add_option("--out", generate.out, "Layout file to write (default: stdout)");
+    generateCommand->add_option("--max-states", generate.request.maxStates, "Drop a candidate whose search passes this many states")
+        ->check(WholeNumber<std::size_t>(1))
+        ->capture_default_str();
     LevelTool::CurveOptions curve{listFile, {}, false, {}};
     CLI::App* curveCommand = app.add_subcommand("curve", "Difficulty of every level: chart, table and hard-level table");
     curveCommand->add_option("--list", curve.listFile, "Level list file")->capture_default_str();

@@ -120,6 +120,7 @@ std::string Refusal(const Request& request) {
     if (request.difficulty && (!std::isfinite(*request.difficulty) || *request.difficulty < 0))
         return "the difficulty must be a number of 0 or more";
     if (request.candidates < 1) return "at least one candidate must be weighed";
+    if (request.maxStates < 1) return "the search needs room for at least one state";
     return {};
 }
 
@@ -138,8 +139,10 @@ Engine::Outcome<Generated> Generate(const Request& request, const Progress& prog
     while (tried < MaxTries) {
         std::optional<Generated> generated = Draft(request, tried++);
         if (generated) {
-            generated->solution = Solver::Solve(generated->level, Solver::Options{});
-            if (generated->solution.solvable) {
+            Solver::Options options;
+            options.maxStates = request.maxStates;
+            generated->solution = Solver::Solve(generated->level, options);
+            if (generated->solution.solvable && !generated->solution.exhausted) {
                 ++solvable;
                 if (!best || distance(*generated) < distance(*best)) best = std::move(generated);
             }

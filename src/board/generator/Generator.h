@@ -4,6 +4,7 @@
 // the same level.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -29,6 +30,9 @@ struct Request {
     std::vector<int> types{0, 1, 2};   // bus sizes to draw from (BusType values)
     std::string name = "Level";        // the layout's name
     int candidates = 12;               // solvable candidates weighed when aiming at a difficulty
+    // A candidate whose search passes this many states is dropped: the proof of every shipped level
+    // runs in the test suite.
+    std::size_t maxStates = 250'000;
 };
 
 struct Generated {
