@@ -56,6 +56,7 @@ std::optional<std::string> ScriptRun::BeforeFrame(Engine::World& world, int fram
     // Counted as frames since `base` (never past `frame`): a line's frame may be as large as an int holds.
     for (; next < actions.size() && actions[next].frame <= frame - base; ++next) {
         const ScriptAction& action = actions[next];
+        if (!IsWait(action)) lastTapFrame = frame;
         switch (action.kind) {
             case ScriptAction::Kind::Tap:
                 BoardTaps::Tap(world, BoardTaps::FromReferenceScreen(world, action.point));
@@ -71,6 +72,8 @@ std::optional<std::string> ScriptRun::BeforeFrame(Engine::World& world, int fram
             }
             case ScriptAction::Kind::WaitPopup:
             case ScriptAction::Kind::WaitBoard:
+                // A tap of this frame has not been read yet: the board it waits for comes after it.
+                if (action.kind == ScriptAction::Kind::WaitBoard && frame <= lastTapFrame) return std::nullopt;
                 if (!WaitIsOver(action, probe)) return std::nullopt;
                 base = frame;
                 break;

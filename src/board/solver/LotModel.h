@@ -32,6 +32,9 @@ struct LotModel {
     std::vector<std::uint8_t> line;  // passenger colours, head first
 };
 
+// The bays of `options`: the open ones, and the lockable ones when asked.
+int BaysInPlay(const Options& options);
+
 // The level must lay out (every entry has a footprint); entries that have none are left off the lot.
 LotModel BuildLotModel(const Level& level);
 

@@ -138,10 +138,14 @@ double Difficulty(const Result& result, int bays) {
 
 }  // namespace
 
+int BaysInPlay(const Options& options) {
+    return std::max(0, options.bays + (options.useLockedBays ? EveryBay() - OpenBays() : 0));
+}
+
 Result Solve(const Level& level, const Options& options) {
-    const int bays = options.bays + (options.useLockedBays ? EveryBay() - OpenBays() : 0);
+    const int bays = BaysInPlay(options);
     const LotModel model = BuildLotModel(level);
-    Search search(model, std::max(bays, 0), options);
+    Search search(model, bays, options);
     Result result = search.Run();
     result.difficulty = Difficulty(result, bays);
     return result;

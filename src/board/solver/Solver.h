@@ -51,4 +51,17 @@ struct Result {
 // Searches every tap sequence of the level. The level must be one the game lays out (LevelValidation).
 Result Solve(const Level& level, const Options& options = {});
 
+// The board as the model sees it once it has settled: what a game at the same moment must show.
+struct Settled {
+    int seated = 0;  // passengers seated so far
+    int onLot = 0;   // buses standing on the lot
+    struct Bay { int color = 0; int seatsLeft = 0; bool operator==(const Bay&) const = default; };
+    std::vector<Bay> bays;  // buses in the bays by colour, and within a colour in the order they arrived
+    bool operator==(const Settled&) const = default;
+    std::string Describe() const;  // "seated 12, on the lot 7, bays [3:2 5:6]"
+};
+
+// The settled board at the start and after each tap of `moves`; it ends early at a tap the model refuses.
+std::vector<Settled> Replay(const Level& level, const std::vector<BusRef>& moves, const Options& options = {});
+
 }  // namespace Solver
