@@ -1,11 +1,15 @@
-# busyard_layer(NAME DIRS dir... DEPS target... [PRIVATE_DEPS target...])
-# A layer library is every .cpp under its folders; headers are included as "folder/file.h" from src/.
+# busyard_layer(NAME DIRS dir... [EXCLUDE dir...] DEPS target... [PRIVATE_DEPS target...])
+# A layer library is every .cpp under its folders but those EXCLUDEd (a layer of its own nested inside);
+# headers are included as "folder/file.h" from src/.
 function(busyard_layer name)
-  cmake_parse_arguments(L "" "" "DIRS;DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(L "" "" "DIRS;EXCLUDE;DEPS;PRIVATE_DEPS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS L_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
     list(APPEND sources ${found})
+  endforeach()
+  foreach(dir IN LISTS L_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/src/${dir}/")
   endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})

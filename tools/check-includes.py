@@ -181,7 +181,7 @@ def check_cmake(root, graph):
         line = text.count("\n", 0, match.start()) + 1
         words, section = {"DIRS": [], "DEPS": []}, None
         for word in args.split():
-            if word in ("DIRS", "DEPS", "PRIVATE_DEPS"):
+            if word in ("DIRS", "EXCLUDE", "DEPS", "PRIVATE_DEPS"):
                 section = word
             elif section in words:
                 words[section].append(word)

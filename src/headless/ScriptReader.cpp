@@ -50,7 +50,8 @@ Engine::Outcome<ScriptAction> ParseLine(const std::vector<std::string>& words) {
     using LineResult = Engine::Outcome<ScriptAction>;
     ScriptAction action;
     if (const auto why = ReadCount(words[0], action.frame)) return LineResult::Fail("frame " + *why);
-    if (words.size() < 2) return LineResult::Fail("an action (tap, tap-bus, tap-ui or wait-popup) must follow the frame");
+    if (words.size() < 2)
+        return LineResult::Fail("an action (tap, tap-bus, tap-ui, wait-popup or wait-board) must follow the frame");
     const std::string& verb = words[1];
     if (verb == "tap") {
         if (words.size() != 4) return LineResult::Fail("tap takes two numbers: <x> <y>");
@@ -61,8 +62,12 @@ Engine::Outcome<ScriptAction> ParseLine(const std::vector<std::string>& words) {
         return LineResult::Ok(action);
     }
     if (verb == "tap-bus") {
-        if (words.size() != 3) return LineResult::Fail("tap-bus takes one entry index");
-        if (const auto why = ReadCount(words[2], action.entry)) return LineResult::Fail("bus entry " + *why);
+        if (words.size() != 3) return LineResult::Fail("tap-bus takes one bus: <entry> or <entry>.<k>");
+        const auto dot = words[2].find('.');
+        if (const auto why = ReadCount(words[2].substr(0, dot), action.entry)) return LineResult::Fail("bus entry " + *why);
+        if (dot != std::string::npos)
+            if (const auto why = ReadCount(words[2].substr(dot + 1), action.released))
+                return LineResult::Fail("garage bus " + *why);
         action.kind = ScriptAction::Kind::TapBus;
         return LineResult::Ok(action);
     }
@@ -82,10 +87,20 @@ Engine::Outcome<ScriptAction> ParseLine(const std::vector<std::string>& words) {
         action.target = words[2];
         return LineResult::Ok(action);
     }
-    return LineResult::Fail("unknown action " + Engine::Strings::Quote(verb) + " (expected tap, tap-bus, tap-ui or wait-popup)");
+    if (verb == "wait-board") {
+        if (words.size() != 2) return LineResult::Fail("wait-board takes nothing");
+        action.kind = ScriptAction::Kind::WaitBoard;
+        return LineResult::Ok(action);
+    }
+    return LineResult::Fail("unknown action " + Engine::Strings::Quote(verb) +
+                            " (expected tap, tap-bus, tap-ui, wait-popup or wait-board)");
 }
 
 bool ByFrame(const ScriptAction& a, const ScriptAction& b) { return a.frame < b.frame; }
+
+bool IsWait(const ScriptAction& action) {
+    return action.kind == ScriptAction::Kind::WaitPopup || action.kind == ScriptAction::Kind::WaitBoard;
+}
 
 }  // namespace
 
@@ -102,10 +117,10 @@ Result ReadScript(std::istream& in, const std::string& name) {
         const std::string where = name + ":" + std::to_string(number) + ": ";
         if (!action) return Result::Fail(where + action.error);
         action->line = number;
-        if (action->kind == ScriptAction::Kind::WaitPopup) {
+        if (IsWait(*action)) {
             const auto later = std::max_element(actions.begin() + static_cast<std::ptrdiff_t>(segment), actions.end(), ByFrame);
             if (later != actions.end() && later->frame > action->frame)
-                return Result::Fail(where + "wait-popup at frame " + std::to_string(action->frame) + " comes before line " +
+                return Result::Fail(where + parts[1] + " at frame " + std::to_string(action->frame) + " comes before line " +
                                     std::to_string(later->line) + " at frame " + std::to_string(later->frame));
             std::stable_sort(actions.begin() + static_cast<std::ptrdiff_t>(segment), actions.end(), ByFrame);
             actions.push_back(*action);

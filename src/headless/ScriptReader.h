@@ -1,8 +1,10 @@
 // The scripted-input format: one action per line, "<frame> tap <x> <y>" (a point of the 1080 × 1920
 // reference screen, origin bottom left), "<frame> tap-bus <entry>" (the bus laid out from that entry of
-// the level), "<frame> tap-ui <Key>/<node path>" (the centre of that node of the open popup Key) or
+// the level) or "<frame> tap-bus <entry>.<k>" (the k-th bus, from 0, that the garage of that entry let
+// out), "<frame> tap-ui <Key>/<node path>" (the centre of that node of the open popup Key),
 // "<frame> wait-popup <Key>" (from that frame on, wait until popup Key opens; the frames of the lines
-// after it count from then). "#" starts a comment; blank lines are skipped.
+// after it count from then) or "<frame> wait-board" (the same, until the board stands still: see
+// BoardSettled.h). "#" starts a comment; blank lines are skipped.
 #pragma once
 
 #include <filesystem>
@@ -15,19 +17,20 @@
 #include "platform/text/Outcome.h"
 
 struct ScriptAction {
-    enum class Kind { Tap, TapBus, TapUi, WaitPopup };
+    enum class Kind { Tap, TapBus, TapUi, WaitPopup, WaitBoard };
     // The frame whose input carries the tap, counted from 0 at the start of the run or, after a
-    // wait-popup, from the first frame after that popup opened.
+    // wait, from the first frame at which what it waits for holds.
     int frame = 0;
     Kind kind = Kind::Tap;
     glm::vec2 point{0.0f};  // Tap: reference-screen pixels
     int entry = 0;          // TapBus: index into the level's VD
+    int released = -1;      // TapBus: the k-th bus the garage of `entry` let out; -1 for the entry's own bus
     std::string target;     // TapUi: "<Key>/<node path>"; WaitPopup: the popup's key
     int line = 0;           // where it stands in the script, for messages
 };
 
-// The actions in frame order (stable for one frame) between wait-popups; a wait-popup stays where it
-// stands, and one whose frame is before a line above it (back to the last wait) is refused. A malformed line fails with "<name>:<line>: <reason>",
+// The actions in frame order (stable for one frame) between waits; a wait stays where it stands, and
+// one whose frame is before a line above it (back to the last wait) is refused. A malformed line fails with "<name>:<line>: <reason>",
 // quoting at most a short, escaped prefix of the line's words; an unreadable file with "<file>: <reason>".
 Engine::Outcome<std::vector<ScriptAction>> ReadScript(std::istream& in, const std::string& name);
 Engine::Outcome<std::vector<ScriptAction>> ReadScriptFile(const std::filesystem::path& file);

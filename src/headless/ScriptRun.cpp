@@ -2,6 +2,8 @@
 
 #include "board/car/Car.h"
 #include "board/gameplay/Gameplay.h"
+#include "passengers/garage/Gara.h"
+#include "headless/BoardSettled.h"
 #include "headless/BoardTaps.h"
 #include "headless/ScreenProbe.h"
 #include "platform/core/Log.h"
@@ -11,14 +13,34 @@
 
 namespace {
 
+// The bus a tap-bus names: an entry's own, or one its garage let out; null when there is none (yet).
+const Car* NamedBus(const Gameplay& gameplay, const ScriptAction& action) {
+    const auto entry = static_cast<size_t>(action.entry);
+    if (entry >= gameplay.entryCars.size()) return nullptr;
+    if (action.released < 0) return gameplay.entryCars[entry];
+    const Gara* gara = gameplay.entryGaras[entry];
+    const auto k = static_cast<size_t>(action.released);
+    return gara && k < gara->releasedCars.size() ? gara->releasedCars[k] : nullptr;
+}
+
 void TapBus(Engine::World& world, const ScriptAction& action) {
     const Gameplay* gameplay = Gameplay::Instance();
-    const Car* car = gameplay && action.entry < static_cast<int>(gameplay->entryCars.size())
-                         ? gameplay->entryCars[static_cast<size_t>(action.entry)]
-                         : nullptr;
-    if (!car || !BoardTaps::TapBus(world, *car))
-        Engine::Log::Warning("Script frame {}: no bus from entry {} on the board, tap-bus skipped", action.frame,
-                             action.entry);
+    const Car* car = gameplay ? NamedBus(*gameplay, action) : nullptr;
+    if (!car || !BoardTaps::TapBus(world, *car)) {
+        const std::string bus = action.released < 0 ? std::to_string(action.entry)
+                                                    : std::to_string(action.entry) + "." + std::to_string(action.released);
+        Engine::Log::Warning("Script frame {}: no bus {} on the board, tap-bus skipped", action.frame, bus);
+    }
+}
+
+bool WaitIsOver(const ScriptAction& wait, const ScreenProbe* probe) {
+    if (wait.kind == ScriptAction::Kind::WaitPopup) return probe && probe->IsPopupOpen(wait.target);
+    const Gameplay* gameplay = Gameplay::Instance();
+    return gameplay && BoardSettled(*gameplay);
+}
+
+bool IsWait(const ScriptAction& action) {
+    return action.kind == ScriptAction::Kind::WaitPopup || action.kind == ScriptAction::Kind::WaitBoard;
 }
 
 }  // namespace
@@ -34,6 +56,7 @@ std::optional<std::string> ScriptRun::BeforeFrame(Engine::World& world, int fram
     // Counted as frames since `base` (never past `frame`): a line's frame may be as large as an int holds.
     for (; next < actions.size() && actions[next].frame <= frame - base; ++next) {
         const ScriptAction& action = actions[next];
+        if (!IsWait(action)) lastTapFrame = frame;
         switch (action.kind) {
             case ScriptAction::Kind::Tap:
                 BoardTaps::Tap(world, BoardTaps::FromReferenceScreen(world, action.point));
@@ -48,7 +71,10 @@ std::optional<std::string> ScriptRun::BeforeFrame(Engine::World& world, int fram
                 break;
             }
             case ScriptAction::Kind::WaitPopup:
-                if (!probe || !probe->IsPopupOpen(action.target)) return std::nullopt;
+            case ScriptAction::Kind::WaitBoard:
+                // A tap of this frame has not been read yet: the board it waits for comes after it.
+                if (action.kind == ScriptAction::Kind::WaitBoard && frame <= lastTapFrame) return std::nullopt;
+                if (!WaitIsOver(action, probe)) return std::nullopt;
                 base = frame;
                 break;
         }
@@ -58,9 +84,8 @@ std::optional<std::string> ScriptRun::BeforeFrame(Engine::World& world, int fram
 
 std::optional<std::string> ScriptRun::Unfinished(int framesRun) const {
     // A wait whose frame the run never reached has not begun.
-    if (next >= actions.size() || actions[next].kind != ScriptAction::Kind::WaitPopup ||
-        actions[next].frame >= framesRun - base)
-        return std::nullopt;
-    return Where(actions[next]) + "popup " + Engine::Strings::Excerpt(actions[next].target) + " never opened (the run ended at frame " +
-           std::to_string(framesRun) + ")";
+    if (next >= actions.size() || !IsWait(actions[next]) || actions[next].frame >= framesRun - base) return std::nullopt;
+    const std::string ended = " (the run ended at frame " + std::to_string(framesRun) + ")";
+    if (actions[next].kind == ScriptAction::Kind::WaitBoard) return Where(actions[next]) + "the board never stood still" + ended;
+    return Where(actions[next]) + "popup " + Engine::Strings::Excerpt(actions[next].target) + " never opened" + ended;
 }

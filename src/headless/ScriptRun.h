@@ -22,6 +22,8 @@ public:
     // Performs the actions due before frame `frame` runs. A tap-ui that cannot reach its node stops
     // the script: the reason, naming the line, comes back.
     std::optional<std::string> BeforeFrame(Engine::World& world, int frame);
+    // How many actions (waits included) have been performed, from the start of the script.
+    size_t ActionsDone() const { return next; }
     // At the end of the run: why the script did not finish (a popup it waits for never opened), if so.
     std::optional<std::string> Unfinished(int framesRun) const;
 
@@ -33,4 +35,5 @@ private:
     const ScreenProbe* probe;
     size_t next = 0;
     int base = 0;  // the frame the current lines count from
+    int lastTapFrame = -1;
 };

@@ -46,8 +46,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, BoardScriptLines,
                          ::testing::Values(MalformedLine{"x tap 1 2", "frame"}, MalformedLine{"-3 tap 1 2", "frame"},
                                            MalformedLine{"5", "action"}, MalformedLine{"5 tap 1", "two numbers"},
                                            MalformedLine{"5 tap 1 y", "not two numbers"},
-                                           MalformedLine{"5 tap-bus", "one entry"},
+                                           MalformedLine{"5 tap-bus", "one bus"},
                                            MalformedLine{"5 tap-bus -1", "entry"},
+                                           MalformedLine{"5 tap-bus 3.x", "garage bus \"x\" is not a whole number"},
+                                           MalformedLine{"5 tap-bus .1", "bus entry \"\" is not a whole number"},
                                            MalformedLine{"99999999999 tap 1 2", "frame \"99999999999\" is too large: at most 2147483647"},
                                            MalformedLine{"5 tap-bus 2147483648", "entry \"2147483648\" is too large: at most 2147483647"},
                                            MalformedLine{"5 swipe 1 2", "unknown action"},
@@ -59,7 +61,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, BoardScriptLines,
                                            MalformedLine{"5 tap-ui A/B C", "tap-ui takes one node"},
                                            MalformedLine{"5 wait-popup", "wait-popup takes one popup key"},
                                            MalformedLine{"5 wait-popup A/B", "is a key, not a node path"},
-                                           MalformedLine{"9 wait-popup PopupGamePlay", "wait-popup at frame 9 comes before line 2 at frame 10"}));
+                                           MalformedLine{"9 wait-popup PopupGamePlay", "wait-popup at frame 9 comes before line 2 at frame 10"},
+                                           MalformedLine{"5 wait-board now", "wait-board takes nothing"},
+                                           MalformedLine{"9 wait-board", "wait-board at frame 9 comes before line 2 at frame 10"}));
 
 TEST(BoardScript, QuotesAShortEscapedPrefixOfAHugeOrBinaryWord) {
     std::istringstream huge("5 tap-bus " + std::string(1 << 20, '7') + "x\n");
@@ -69,19 +73,22 @@ TEST(BoardScript, QuotesAShortEscapedPrefixOfAHugeOrBinaryWord) {
     std::istringstream binary("5 \x01\xff\x1b[2J 1 2\n");
     script = ReadScript(binary, "s");
     ASSERT_FALSE(script);
-    EXPECT_EQ(script.error, R"(s:1: unknown action "\x01\xFF\x1B[2J" (expected tap, tap-bus, tap-ui or wait-popup))");
+    EXPECT_EQ(script.error, R"(s:1: unknown action "\x01\xFF\x1B[2J" (expected tap, tap-bus, tap-ui, wait-popup or wait-board))");
 }
 
 TEST(BoardScript, ReadsTapsAndBusTapsInFrameOrder) {
-    std::istringstream in("30 tap-bus 2   # the garage-side bus\n10 tap 540.5 960\n10 tap-bus 0\n");
+    std::istringstream in("30 tap-bus 2   # the garage-side bus\n10 tap 540.5 960\n10 tap-bus 0\n40 tap-bus 4.12\n");
     auto script = ReadScript(in, "s");
     ASSERT_TRUE(script) << script.error;
-    ASSERT_EQ(script->size(), 3u);
+    ASSERT_EQ(script->size(), 4u);
     EXPECT_EQ((*script)[0].frame, 10);
     EXPECT_EQ((*script)[0].kind, ScriptAction::Kind::Tap);
     EXPECT_EQ((*script)[0].point, glm::vec2(540.5f, 960.0f));
     EXPECT_EQ((*script)[1].kind, ScriptAction::Kind::TapBus);
     EXPECT_EQ((*script)[2].entry, 2);
+    EXPECT_EQ((*script)[2].released, -1);
+    EXPECT_EQ((*script)[3].entry, 4);
+    EXPECT_EQ((*script)[3].released, 12);
 }
 
 // Lines are sorted by frame between waits; a wait stays where it stands and the lines after it count

@@ -7,20 +7,11 @@
 
 #include "board/car/Car.h"
 #include "board/gameplay/Gameplay.h"
-#include "board/level/LevelListSo.h"
 #include "board/level/LotGeometry.h"
 #include "headless/AutoPlayer.h"
 #include "support/BoardHarness.h"
 
 namespace {
-
-std::vector<int> ShippedLevelNumbers() {
-    auto shipped = LevelListSo::Load(LevelListSo::ShippedPath());
-    std::vector<int> numbers;
-    if (shipped)
-        for (size_t i = 0; i < shipped->WapperList.size(); ++i) numbers.push_back(static_cast<int>(i) + 1);
-    return numbers;
-}
 
 class ShippedLevel : public BoardHarness, public ::testing::WithParamInterface<int> {};
 

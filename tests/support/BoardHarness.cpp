@@ -64,6 +64,14 @@ void BoardHarness::Boot(const Level& level, int levelNumber) {
     ASSERT_EQ(Board().entryCars.size(), level.VD.size());
 }
 
+std::vector<int> ShippedLevelNumbers() {
+    auto shipped = LevelListSo::Load(LevelListSo::ShippedPath());
+    std::vector<int> numbers;
+    if (shipped)
+        for (size_t i = 0; i < shipped->WapperList.size(); ++i) numbers.push_back(static_cast<int>(i) + 1);
+    return numbers;
+}
+
 void BoardHarness::BootShipped(int levelNumber) {
     auto config = PrepareBoard({.levelNumber = levelNumber});
     ASSERT_TRUE(config) << config.error;

@@ -25,6 +25,9 @@ Level MakeLevel(std::vector<CarSaveData> entries, std::vector<int> passengers);
 // at the centre facing up and the four passengers it takes. Returns `file`.
 std::filesystem::path WriteOneBusList(const std::filesystem::path& file);
 
+// The level numbers of the shipped list, 1 first; none when the list does not load.
+std::vector<int> ShippedLevelNumbers();
+
 class BoardHarness : public WorldFixture {
 protected:
     // Boards opened after this have their interface: the scene canvas with its popups, and the HUD.

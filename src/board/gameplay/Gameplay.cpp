@@ -153,6 +153,7 @@ void Gameplay::LoadLevel(const Level& level) {
     if (EmojiManager* emoji = EmojiManager::Instance()) emoji->inCarStickmans.clear();  // the seated went back to their pool
     if (pathHelper) pathHelper->ResetRoutes();
     entryCars.assign(level.VD.size(), nullptr);
+    entryGaras.assign(level.VD.size(), nullptr);
     result = BoardResult::Playing;
     inputBlocked = false;
     if (board) board->Init(static_cast<int>(level.pc.size()));
@@ -168,7 +169,7 @@ void Gameplay::LoadLevel(const Level& level) {
             continue;
         }
         if (entry.g) {
-            pools->PlaceGara(entry.t, entry.c, *position, *rotation, levelParent);
+            entryGaras[i] = pools->PlaceGara(entry.t, entry.c, *position, *rotation, levelParent);
         } else if (Car* car = pools->PlaceCar(entry.t[0], entry.c[0], *position, *rotation, levelParent)) {
             car->OnLevelInited();
             BusBayRelation::PutOnLot(*this, *car);

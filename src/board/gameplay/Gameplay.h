@@ -17,6 +17,7 @@
 
 class Car;
 class ExitArea;
+class Gara;
 class NumberDisplayBoard;
 class PathHelper;
 class PlaceArea;
@@ -55,6 +56,7 @@ public:
 
     std::vector<Car*> lstCar;  // buses standing on the lot that have not set off for a bay (see BusBayRelation)
     std::vector<Car*> entryCars;  // the bus laid out from each entry of the level (null: a garage or a skipped entry)
+    std::vector<Gara*> entryGaras;  // the garage laid out from each entry (null: a bus or a skipped entry)
     GameState gameState = GameState::Playing;
     LevelListSo levelListSo;
     std::optional<Level> currentLevel;

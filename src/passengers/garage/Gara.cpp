@@ -61,6 +61,7 @@ void Gara::Init(const std::vector<int>& types, const std::vector<int>& colors) {
     if (opaqueBody) opaqueBody->node()->SetActive(!isTutorial);
 
     carQueue.clear();
+    releasedCars.clear();
     if (types.size() != colors.size())
         Engine::Log::Error("Gara: {} bus types for {} colours; the extra entries are left out", types.size(), colors.size());
     PoolManager* pools = PoolManager::Instance();
@@ -138,6 +139,7 @@ Engine::Task Gara::Release() {
     isSpawingNewCar = true;
     Car* released = insideCar;
     activeCar = released;
+    releasedCars.push_back(released);
     if (Gameplay* gameplay = Gameplay::Instance()) gameplay->AddCarToList(released);
     SetDoorOpen(true);
     co_await Engine::Seconds(0.5f);

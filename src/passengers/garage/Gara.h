@@ -39,6 +39,7 @@ public:
     std::deque<Car*> carQueue;              // buses waiting behind the next one
     Car* insideCar = nullptr;               // the next bus to leave
     Car* activeCar = nullptr;               // the last released bus while it stands in front
+    std::vector<Car*> releasedCars;         // every bus it has let out this level, release order
     bool isTutorial = false;                // this level is the garage tutorial level
     bool doorOpen = false;                  // the door's "open"
 

@@ -121,6 +121,24 @@ TEST_F(LevelToolTest, PackBuildsAListThatValidates) {
     }
 }
 
+TEST_F(LevelToolTest, PackTakesNumberedFilesInNumberOrder) {
+    const auto oneBus = [](int type, int seats) {
+        std::string pc;
+        for (int i = 0; i < seats; ++i) pc += i ? ",1" : "1";
+        return R"({"VD":[{"t":[)" + std::to_string(type) + R"(],"p":"0,0,0","r":"0,0,0,1","c":[1]}],"pc":[)" + pc + "]}";
+    };
+    folder.Write("Level_100.json", oneBus(2, 10));
+    folder.Write("Level_9.json", oneBus(0, 4));
+    folder.Write("Level_10.json", oneBus(1, 6));
+    LevelTool::PackOptions options{folder.path, folder.path / "out" / "List.json", true, false, GameSetting::pass()};
+    ASSERT_EQ(LevelTool::Pack(options, Io()), LevelTool::ExitOk) << err.str();
+    auto list = LevelListSo::Load(options.listFile);
+    ASSERT_TRUE(list);
+    std::vector<size_t> passengers;
+    for (const LevelWapper& entry : list->WapperList) passengers.push_back(entry.GetLevel(false)->pc.size());
+    EXPECT_EQ(passengers, (std::vector<size_t>{4, 6, 10}));
+}
+
 TEST_F(LevelToolTest, PackBakesLayouts) {
     LevelTool::PackOptions options{Engine::Assets::Path("Layouts"), folder.path / "List.json", false, true, GameSetting::pass()};
     ASSERT_EQ(LevelTool::Pack(options, Io()), LevelTool::ExitOk) << err.str();
