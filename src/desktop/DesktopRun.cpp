@@ -73,6 +73,8 @@ bool Open(SdlSession& s, const DesktopOptions& options, bool vsync) {
         Engine::Log::Error("No OpenGL 3.3 context: {}", SDL_GetError());
         return false;
     }
+    if (int samples = 0; SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples) == 0 && samples > 0 && samples < kSamples)
+        Engine::Log::Info("Multisampling {}x only: the driver offers no {}x", samples, kSamples);
     SDL_GL_SetSwapInterval(vsync ? 1 : 0);
     Engine::Log::Info("Window {}x{} on the {} video driver", options.width, options.height, SDL_GetCurrentVideoDriver());
     return true;

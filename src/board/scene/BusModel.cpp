@@ -92,8 +92,9 @@ void Lights(MeshBuilder& mesh, float length) {
 void SeatGrid(MeshBuilder& mesh, int busType) {
     for (int seat = 0; seat < Seats(busType); ++seat) {
         const glm::vec3 at = SeatPosition(busType, seat);
-        mesh.RoundedBox(Place({at.x, BodyTop + 0.035f, at.z}), {0.3f, 0.05f, 0.27f}, 0.02f, Cushion);
-        mesh.RoundedBox(Place({at.x, BodyTop + 0.1f, at.z - 0.15f}), {0.3f, 0.17f, 0.05f}, 0.02f, Cushion);
+        // Plain boxes: seen from above a seat's rounding would cost more triangles than it shows.
+        mesh.Box(Place({at.x, BodyTop + 0.035f, at.z}), {0.3f, 0.05f, 0.27f}, Cushion);
+        mesh.Box(Place({at.x, BodyTop + 0.1f, at.z - 0.15f}), {0.3f, 0.17f, 0.05f}, Cushion);
     }
 }
 

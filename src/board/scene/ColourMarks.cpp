@@ -123,11 +123,13 @@ bool Shown() {
 }
 
 std::shared_ptr<const Engine::MeshData> Symbol(int colourIndex) {
-    static std::array<std::shared_ptr<const Engine::MeshData>, Count> built;
-    const int index = colourIndex >= 0 && colourIndex < Count ? colourIndex : 0;
-    auto& mesh = built[static_cast<size_t>(index)];
-    if (!mesh) mesh = Build(index);
-    return mesh;
+    // All at once: a colour first seen mid-level then costs nothing.
+    static const auto symbols = [] {
+        std::array<std::shared_ptr<const Engine::MeshData>, Count> all;
+        for (int i = 0; i < Count; ++i) all[static_cast<size_t>(i)] = Build(i);
+        return all;
+    }();
+    return symbols[static_cast<size_t>(colourIndex >= 0 && colourIndex < Count ? colourIndex : 0)];
 }
 
 Engine::MeshRenderer* Attach(Engine::Node* parent, glm::vec3 at, float size) {

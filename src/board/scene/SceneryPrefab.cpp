@@ -79,14 +79,16 @@ void Boat(Engine::Node* root) {
 void Market(Engine::Node* root) {
     for (int i = 0; i < 5; ++i)
         Put(root, "Stall", M::Stall(), {-6.0f + 3.0f * static_cast<float>(i), 0.0f, FrontZ - 1.0f}, 0, Pick(Awnings, i));
+    // Crates stand well in front of the stalls: just in front, the awnings would hide them.
     for (int i = 0; i < 4; ++i)
-        Put(root, "Crate", M::Crate(i), {-4.5f + 3.0f * static_cast<float>(i), 0.0f, FrontZ + 0.05f}, 8.0f * (i % 2 ? 1 : -1));
-    Trees(root, FrontZ - 3.2f, {-7.0f, -1.5f, 4.0f});
+        Put(root, "Crate", M::Crate(i), {-4.5f + 3.0f * static_cast<float>(i), 0.0f, FrontZ - 2.4f}, 8.0f * (i % 2 ? 1 : -1));
+    Trees(root, FrontZ - 3.4f, {-7.0f, 0.0f, 7.0f});
     constexpr std::array<float, 3> stalls{0.0f, 2.8f, 9.2f};
     for (size_t i = 0; i < stalls.size(); ++i)
         Put(root, "Stall", M::Stall(), {stalls[i], 0.0f, BackZ + 1.2f}, 0, Pick(Awnings, static_cast<int>(i) + 2));
     for (int i = 0; i < 2; ++i) Put(root, "Crate", M::Crate(i + 1), {-2.0f + 10.0f * static_cast<float>(i), 0.0f, BackZ});
     Trees(root, BackZ + 0.6f, {-8.0f, -5.0f});
+    Trees(root, BackZ + 4.0f, {-6.5f, -2.0f, 2.0f, 9.5f});
 }
 
 }  // namespace

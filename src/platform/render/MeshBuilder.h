@@ -63,7 +63,6 @@ public:
     // Any simple polygon, points as (x, z) in either winding.
     MeshBuilder& Polygon(const glm::mat4& at, std::span<const glm::vec2> outline, MeshPaint paint);
 
-    std::size_t VertexCount() const { return mesh_.vertices.size(); }
     // The mesh so far, ready to share; the builder keeps its copy to build on.
     std::shared_ptr<const MeshData> Share() const;
 
