@@ -87,15 +87,22 @@ TEST_F(StickmanMotionScenarioTest, TheWaitingLineBreathesButNotInStep) {
 
 TEST_F(StickmanMotionScenarioTest, TheHeadRunsToItsBusSwingingItsLegsThenSitsWithThemOutInFront) {
     BootLine(4);
-    Stickman* head = Line().stickmans.front();
+    Stickman* head = Line().stickmans[0];
+    Stickman* next = Line().stickmans[1];
     TapBus(0);
     ASSERT_TRUE(StepUntil([this] { return !Line().movingToCarStickman.empty(); }, 600));
     Step();
     EXPECT_EQ(State(*head), RunState);
+    // A tantrum does not hold up the run to the bus.
+    head->EmojiAngry();
+    Step(2);
+    EXPECT_EQ(State(*head), RunState);
+
+    ASSERT_EQ(State(*next), RunState);
     float back = 0.0f;
     float front = 0.0f;
-    for (int frame = 0; frame < 20 && head->Animation()->animator->IsInState(RunState); ++frame) {
-        const float z = LimbDirection(*head, Figure::LegLeftPath).z;
+    for (int frame = 0; frame < 20 && next->Animation()->animator->IsInState(RunState); ++frame) {
+        const float z = LimbDirection(*next, Figure::LegLeftPath).z;
         back = std::min(back, z);
         front = std::max(front, z);
         Step();

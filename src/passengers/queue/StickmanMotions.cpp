@@ -164,10 +164,11 @@ Engine::Animator* Add(Engine::Node* figureRoot, float idlePhase) {
             if (from != to)
                 if (Engine::AnimatorTransition* t = animator->AddTransition(from, to)) AddBand(*t, to);
     }
-    // Angry plays to its end, then moves on at whatever speed the driver gave meanwhile.
+    // Angry plays to its end, then moves on at whatever speed the driver gave meanwhile; one sent off
+    // to a bus runs at once rather than stamp its way there.
     for (const std::string_view to : locomotion)
         if (Engine::AnimatorTransition* t = animator->AddTransition(AngryState, to)) {
-            t->hasExitTime = true;
+            t->hasExitTime = to != RunState;
             t->exitTime = 1.0f;
             AddBand(*t, to);
         }
