@@ -21,12 +21,13 @@ trap 'rm -rf "$work"' EXIT
 
 # make_level LEVEL SEED BUSES COLOURS GARAGES DIFFICULTY SIZES
 make_level() {
-    local level=$1 seed=$2 layout
+    local level=$1 seed=$2 layout aim=()
+    [ "$6" = - ] || aim=(--difficulty "$6")
     layout=$(printf "assets/Layouts/Level_%02d.json" "$level")
     mkdir -p "$work/$level/layout"
     for try in $(seq 0 29); do
         "$bin/busyard-levels" generate --seed $((seed + try)) --buses "$3" --colours "$4" --garages "$5" \
-            --difficulty "$6" --sizes "$7" --name "Level $level" --out "$work/$level/layout/level.json" 2>"$work/$level/log" ||
+            "${aim[@]}" --sizes "$7" --name "Level $level" --out "$work/$level/layout/level.json" 2>"$work/$level/log" ||
             { echo "level $level: $(tail -1 "$work/$level/log")" >&2; return 1; }
         "$bin/busyard-levels" pack "$work/$level/layout" --layouts --plain --out "$work/$level/list.json" 2>/dev/null
         rm -rf "$work/$level/data"
@@ -50,7 +51,8 @@ if [ $# -gt 0 ]; then
 else
     pattern='^[0-9]'
 fi
-grep -E "$pattern" "$plan" | xargs -P "$jobs" -L 1 bash -c 'make_level "$@"' make_level
+made=0
+grep -E "$pattern" "$plan" | xargs -P "$jobs" -L 1 bash -c 'make_level "$@"' make_level || made=$?
 
 # Seeds that had to move are written back to the plan.
 if compgen -G "$work/*/seed" >/dev/null; then
@@ -58,6 +60,7 @@ if compgen -G "$work/*/seed" >/dev/null; then
     awk 'NR == FNR { seed[$1] = $2; next } /^[0-9]/ && ($1 in seed) { $2 = seed[$1] } { print }' "$work/seeds" "$plan" >"$work/plan"
     cp "$work/plan" "$plan"
 fi
+[ "$made" -eq 0 ] || { echo "make-campaign: some levels were not made (see above); nothing packed" >&2; exit 1; }
 
 "$bin/busyard-levels" pack assets/Layouts --layouts --out assets/GameLevels/LevelList.json
 "$bin/busyard-levels" validate

@@ -37,6 +37,11 @@ int LotBuses(const Request& request) {
     return request.buses - std::accumulate(loads.begin(), loads.end(), 0);
 }
 
+int CandidatesFor(const Request& request) {
+    if (request.candidates > 0) return request.candidates;
+    return request.buses >= 48 ? 4 : 12;
+}
+
 // Candidates take turns through the ways of building the line, from one bus at a time to bays kept
 // full and colours mixed.
 PassengerLine::Style StyleOf(int candidate) {
@@ -119,7 +124,7 @@ std::string Refusal(const Request& request) {
         return count(request.buses, "buses") + " of those sizes and " + count(request.garages, "garages") + " do not fit the lot";
     if (request.difficulty && (!std::isfinite(*request.difficulty) || *request.difficulty < 0))
         return "the difficulty must be a number of 0 or more";
-    if (request.candidates < 1) return "at least one candidate must be weighed";
+    if (request.candidates < 0) return "the candidates to weigh cannot be fewer than none";
     if (request.maxStates < 1) return "the search needs room for at least one state";
     return {};
 }
@@ -148,7 +153,7 @@ Engine::Outcome<Generated> Generate(const Request& request, const Progress& prog
             }
         }
         if (progress) progress(tried, solvable, best ? best->solution.difficulty : -1.0);
-        if (best && (!request.difficulty || distance(*best) <= CloseEnough || solvable >= request.candidates)) break;
+        if (best && (!request.difficulty || distance(*best) <= CloseEnough || solvable >= CandidatesFor(request))) break;
     }
     if (!best)
         return Engine::Outcome<Generated>::Fail("no solvable level found in " + std::to_string(tried) + " candidates");

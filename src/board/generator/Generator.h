@@ -29,7 +29,9 @@ struct Request {
     std::optional<double> difficulty;  // the solver's score to aim at; unset: the first solvable level
     std::vector<int> types{0, 1, 2};   // bus sizes to draw from (BusType values)
     std::string name = "Level";        // the layout's name
-    int candidates = 12;               // solvable candidates weighed when aiming at a difficulty
+    // Solvable candidates weighed when aiming at a difficulty; 0: 12, or 4 from 48 buses on, whose
+    // proofs are long.
+    int candidates = 0;
     // A candidate whose search passes this many states is dropped: the proof of every shipped level
     // runs in the test suite.
     std::size_t maxStates = 250'000;
