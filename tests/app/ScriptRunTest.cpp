@@ -86,6 +86,17 @@ TEST_F(ScriptRunTest, AWaitForAPopupThatNeverOpensIsAnErrorAtTheEnd) {
     EXPECT_EQ(run.Unfinished(50), "s:2: popup PopupWin never opened (the run ended at frame 50)");
 }
 
+TEST_F(ScriptRunTest, AWaitForABoardThatNeverStandsStillIsAnErrorAtTheEnd) {
+    // No board is open, so none ever stands still.
+    const auto script = Read("0 wait-board\n0 tap 10 10\n");
+    ScriptRun run(script, "s", &screens);
+    for (int frame = 0; frame < 10; ++frame) {
+        ASSERT_EQ(Before(run, frame), std::nullopt);
+        EXPECT_FALSE(world.input.down) << "frame " << frame;
+    }
+    EXPECT_EQ(run.Unfinished(10), "s:1: the board never stood still (the run ended at frame 10)");
+}
+
 TEST_F(ScriptRunTest, ALineFarPastAWaitNeverComesEarly) {
     // The last frame a line may name, counted from a popup that opened late in the run.
     screens.open.insert("PopupGamePlay");

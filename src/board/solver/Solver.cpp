@@ -86,7 +86,10 @@ private:
                 Explore(child, depth + 1);
             }
             const StateRecord& next = table.Record(child);
-            if (depth == 0) ++firstMoves, winningFirstMoves += next.status == StateRecord::Win;
+            if (depth == 0) {
+                ++firstMoves;
+                winningFirstMoves += next.status == StateRecord::Win;
+            }
             if (next.status != StateRecord::Win) continue;
             const std::int8_t lineFree = std::min(freeWhileDriving, next.bestFree);
             const auto lineLength = static_cast<std::uint16_t>(next.bestLength + 1);

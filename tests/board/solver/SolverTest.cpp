@@ -1,5 +1,7 @@
 // The solver on small lots made to show one rule each: what it cannot win, what it counts, where it stops,
 // and lines the real board must play as the model does.
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "SolverLine.h"
@@ -31,6 +33,7 @@ struct Unwinnable {
     const char* name;
     Level level;
 };
+void PrintTo(const Unwinnable& fixture, std::ostream* out) { *out << fixture.name; }
 
 class UnwinnableLevels : public ::testing::TestWithParam<Unwinnable> {};
 
@@ -116,17 +119,39 @@ TEST_F(FixtureLine, TheBuiltInPlayerLosesWhereTheSolversLineWins) {
     EXPECT_FALSE(mismatch) << *mismatch;
 }
 
-// The bus across the garage's exit holds its first bus back until it sets off; the garage's second bus
-// comes out once the first has gone.
-TEST_F(FixtureLine, AGarageLetsItsBusOutOnlyOnceItsExitIsClear) {
-    const Level level = MakeLevel({GarageEntry({0, 1}, {1, 2}, 0.0f, -6.0f), BusEntry(0, 0, 0.0f, -2.5f, 90.0f)},
-                                  {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2});
-    const Solver::Result result = Solver::Solve(level);
+struct ForcedLine {
+    const char* name;
+    Level level;
+    std::vector<Solver::BusRef> moves;  // the only winning line
+};
+void PrintTo(const ForcedLine& fixture, std::ostream* out) { *out << fixture.name; }
+
+class ForcedLines : public FixtureLine, public ::testing::WithParamInterface<ForcedLine> {};
+
+TEST_P(ForcedLines, AreTheSolversAndPlayOnTheBoardAsTheModelSays) {
+    const Solver::Result result = Solver::Solve(GetParam().level);
     ASSERT_TRUE(result.solvable);
-    EXPECT_EQ(result.moves, (std::vector<Solver::BusRef>{{1, -1}, {0, 0}, {0, 1}}));
-    Boot(level, LevelNumber);
-    const auto mismatch = PlayLine(level, result.moves);
+    EXPECT_EQ(result.moves, GetParam().moves);
+    Boot(GetParam().level, LevelNumber);
+    const auto mismatch = PlayLine(GetParam().level, result.moves);
     EXPECT_FALSE(mismatch) << *mismatch;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, ForcedLines,
+    ::testing::Values(
+        // The bus across the garage's exit holds its first bus back until it sets off; the garage's
+        // second bus comes out once the first has gone.
+        ForcedLine{"AGarageWaitsForItsExitToClear",
+                   MakeLevel({GarageEntry({0, 1}, {1, 2}, 0.0f, -6.0f), BusEntry(0, 0, 0.0f, -2.5f, 90.0f)},
+                             {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2}),
+                   {{1, -1}, {0, 0}, {0, 1}}},
+        // A column of buses leaves front first; two of colour 0 stand in bays at once, and the one that
+        // arrived first (the six-seater, part full) takes the colour's next passengers.
+        ForcedLine{"TheFirstBusOfAColourToArriveFillsFirst",
+                   MakeLevel({BusEntry(0, 1, 0.0f, -6.0f), BusEntry(0, 0, 0.0f, -3.0f), BusEntry(1, 0, 0.0f, 0.5f)},
+                             {0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0}),
+                   {{2, -1}, {1, -1}, {0, -1}}}),
+    [](const ::testing::TestParamInfo<ForcedLine>& info) { return info.param.name; });
 
 }  // namespace
