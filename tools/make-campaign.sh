@@ -52,7 +52,7 @@ else
     pattern='^[0-9]'
 fi
 made=0
-grep -E "$pattern" "$plan" | xargs -P "$jobs" -L 1 bash -c 'make_level "$@"' make_level || made=$?
+grep -E "$pattern" "$plan" | xargs -r -P "$jobs" -L 1 bash -c 'make_level "$@"' make_level || made=$?
 
 # Seeds that had to move are written back to the plan.
 if compgen -G "$work/*/seed" >/dev/null; then

@@ -11,9 +11,13 @@
 #include "board/level/LevelValidation.h"
 #include "board/level/LotGeometry.h"
 #include "board/level/SaveLoadUtility.h"
+#include "board/level/tool/LevelTool.h"
 #include "platform/core/Assets.h"
 
 namespace {
+
+// Levels 1 to 7 are made by hand; the generated campaign follows.
+constexpr size_t HandMade = 7;
 
 std::vector<Level> ShippedLevels() {
     auto list = LevelListSo::Load(LevelListSo::ShippedPath());
@@ -123,7 +127,7 @@ TEST(ShippedLevels, AreTheBakedLayoutsInNameOrder) {
     std::vector<std::filesystem::path> layouts;
     for (const auto& item : std::filesystem::directory_iterator(Engine::Assets::Path("Layouts")))
         if (item.path().extension() == ".json") layouts.push_back(item.path());
-    std::sort(layouts.begin(), layouts.end());
+    std::sort(layouts.begin(), layouts.end(), LevelTool::NameOrder);
     const std::vector<Level> levels = ShippedLevels();
     ASSERT_EQ(levels.size(), layouts.size()) << "pack the layouts again (docs/levels.md)";
     for (size_t i = 0; i < layouts.size(); ++i) {
@@ -137,8 +141,7 @@ TEST(ShippedLevels, AreTheBakedLayoutsInNameOrder) {
 
 TEST(ShippedLevels, AreSoundAndGrowFromASmallFirstLevel) {
     const std::vector<Level> levels = ShippedLevels();
-    ASSERT_GE(levels.size(), 5u);
-    ASSERT_LE(levels.size(), 8u);
+    ASSERT_GE(levels.size(), HandMade);
     for (size_t i = 0; i < levels.size(); ++i) {
         const std::vector<std::string> problems = FindLevelProblems(levels[i]);
         EXPECT_TRUE(problems.empty()) << "level " << i + 1 << ": " << problems.front();
@@ -148,12 +151,21 @@ TEST(ShippedLevels, AreSoundAndGrowFromASmallFirstLevel) {
     EXPECT_TRUE(std::none_of(levels[0].VD.begin(), levels[0].VD.end(), [](const CarSaveData& e) { return e.g; }));
     // The garage lesson runs on the fifth level.
     EXPECT_TRUE(std::any_of(levels[4].VD.begin(), levels[4].VD.end(), [](const CarSaveData& e) { return e.g; }));
-    for (size_t i = 1; i < levels.size(); ++i) EXPECT_GE(levels[i].pc.size(), levels[i - 1].pc.size()) << i + 1;
+    // The hand-made levels grow steadily; the campaign after them rises in a saw-tooth to a full lot.
+    for (size_t i = 1; i < HandMade; ++i) EXPECT_GE(levels[i].pc.size(), levels[i - 1].pc.size()) << i + 1;
+    const auto buses = [](const Level& level) {
+        size_t n = 0;
+        for (const CarSaveData& entry : level.VD) n += entry.t.size();
+        return n;
+    };
+    EXPECT_EQ(buses(levels.back()), 60u);
 }
 
+// The hand-made levels only: the generated ones are made to need taps ahead of the line, and the
+// solver's proof (tests/board/solver) covers every level with the board's own bays.
 TEST(ShippedLevels, CanBeWonWithThreeBays) {
     const std::vector<Level> levels = ShippedLevels();
-    for (size_t i = 0; i < levels.size(); ++i) {
+    for (size_t i = 0; i < std::min(levels.size(), HandMade); ++i) {
         int budget = 100000;
         EXPECT_TRUE(CanWin(Board(levels[i]), levels[i].pc, 3, budget)) << "level " << i + 1;
     }

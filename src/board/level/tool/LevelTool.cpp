@@ -54,31 +54,6 @@ int Transform(const FileOption& in, const FileOption& out, Streams io, Convert c
     return WriteOutput(out, *output + ending, io);
 }
 
-// Name order with runs of digits read as numbers, so Level_100.json comes after Level_99.json.
-bool NameOrder(const std::filesystem::path& a, const std::filesystem::path& b) {
-    const std::string x = a.filename().string(), y = b.filename().string();
-    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    size_t i = 0, j = 0;
-    while (i < x.size() && j < y.size()) {
-        if (digit(x[i]) && digit(y[j])) {
-            size_t ei = i, ej = j;
-            while (ei < x.size() && digit(x[ei])) ++ei;
-            while (ej < y.size() && digit(y[ej])) ++ej;
-            std::string_view nx(x.data() + i, ei - i), ny(y.data() + j, ej - j);
-            while (nx.size() > 1 && nx.front() == '0') nx.remove_prefix(1);
-            while (ny.size() > 1 && ny.front() == '0') ny.remove_prefix(1);
-            if (nx.size() != ny.size()) return nx.size() < ny.size();
-            if (nx != ny) return nx < ny;
-            i = ei, j = ej;
-        } else {
-            if (x[i] != y[j]) return x[i] < y[j];
-            ++i, ++j;
-        }
-    }
-    if (x.size() - i != y.size() - j) return x.size() - i < y.size() - j;
-    return x < y;
-}
-
 std::string Joined(const std::vector<std::string>& parts) {
     std::string text;
     for (const std::string& part : parts) text += (text.empty() ? "" : "; ") + part;
@@ -175,6 +150,30 @@ int Bake(const std::filesystem::path& layoutFile, Streams io) {
     if (!level) return Fail(io, layoutFile.string(), level.error);
     io.out << ToText(*level, 2) << "\n";
     return ExitOk;
+}
+
+bool NameOrder(const std::filesystem::path& a, const std::filesystem::path& b) {
+    const std::string x = a.filename().string(), y = b.filename().string();
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    size_t i = 0, j = 0;
+    while (i < x.size() && j < y.size()) {
+        if (digit(x[i]) && digit(y[j])) {
+            size_t ei = i, ej = j;
+            while (ei < x.size() && digit(x[ei])) ++ei;
+            while (ej < y.size() && digit(y[ej])) ++ej;
+            std::string_view nx(x.data() + i, ei - i), ny(y.data() + j, ej - j);
+            while (nx.size() > 1 && nx.front() == '0') nx.remove_prefix(1);
+            while (ny.size() > 1 && ny.front() == '0') ny.remove_prefix(1);
+            if (nx.size() != ny.size()) return nx.size() < ny.size();
+            if (nx != ny) return nx < ny;
+            i = ei, j = ej;
+        } else {
+            if (x[i] != y[j]) return x[i] < y[j];
+            ++i, ++j;
+        }
+    }
+    if (x.size() - i != y.size() - j) return x.size() - i < y.size() - j;
+    return x < y;
 }
 
 int Pack(const PackOptions& options, Streams io) {

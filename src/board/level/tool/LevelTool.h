@@ -41,6 +41,10 @@ struct PackOptions {
     bool layouts = false;           // the files are layouts: bake each
     std::string pass;
 };
+// The order `Pack` takes files in: by name, with runs of digits compared as numbers (Level_9 before
+// Level_10 before Level_100).
+bool NameOrder(const std::filesystem::path& a, const std::filesystem::path& b);
+
 // Builds a level list from level files (or layouts); refuses when any file is not a sound level.
 int Pack(const PackOptions& options, Streams io);
 
