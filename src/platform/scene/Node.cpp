@@ -1,6 +1,8 @@
 #include "platform/scene/Node.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstring>
 
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtx/euler_angles.hpp>
@@ -155,11 +157,38 @@ void Node::SetParent(Node* newParent, bool worldPositionStays) {
     RefreshActivation(parent ? parent->activeInHierarchy : true);
 }
 
-glm::mat4 Node::LocalToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                      glm::scale(glm::mat4(1.0f), localScale);
-    return parent ? parent->LocalToWorldMatrix() * local : local;
+namespace {
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
+
+std::atomic<std::uint64_t> lastWorldStamp{0};
+
+}  // namespace
+
+// Bitwise comparison keeps the result exactly what a fresh computation gives (signed zeros included).
+const Node::WorldCache& Node::CachedWorld() const {
+    const WorldCache* parentCache = parent ? &parent->CachedWorld() : nullptr;
+    const std::uint64_t parentStamp = parentCache ? parentCache->stamp : 0;
+    WorldCache& c = worldCache;
+    if (c.stamp != 0 && c.parent == parent && c.parentStamp == parentStamp && SameBits(c.position, localPosition) &&
+        SameBits(c.rotation, localRotation) && SameBits(c.scale, localScale))
+        return c;
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
+                            glm::scale(glm::mat4(1.0f), localScale);
+    c.world = parentCache ? parentCache->world * local : local;
+    c.position = localPosition;
+    c.rotation = localRotation;
+    c.scale = localScale;
+    c.parent = parent;
+    c.parentStamp = parentStamp;
+    c.stamp = lastWorldStamp.fetch_add(1, std::memory_order_relaxed) + 1;
+    return c;
+}
+
+glm::mat4 Node::LocalToWorldMatrix() const { return CachedWorld().world; }
 
 glm::vec3 Node::Position() const { return parent ? parent->TransformPoint(localPosition) : localPosition; }
 

@@ -26,7 +26,8 @@ public:
     int layer = 0;  // physics layer index 0..31 (see the game's Layers)
 
     // Local transform relative to the parent (or the world for a root node). Plain fields: the world
-    // transform is derived on request by walking up the parents, which are a few levels deep.
+    // transform is derived on request by walking up the parents, each of which keeps its last result
+    // while its own fields and its parent's result are unchanged.
     glm::vec3 localPosition{0.0f};
     glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale{1.0f};
@@ -101,9 +102,23 @@ private:
     void SetSceneRecursive(Scene* newScene);
     std::vector<std::unique_ptr<Node>>& SiblingList() const;
 
+    // The world matrix of the last request and what it was made from. Stamps are unique over the
+    // program, so a child sees any change of its parent's matrix, even from a new node at the same address.
+    struct WorldCache {
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 scale{1.0f};
+        const Node* parent = nullptr;
+        std::uint64_t parentStamp = 0;
+        std::uint64_t stamp = 0;  // 0: nothing cached yet
+        glm::mat4 world{1.0f};
+    };
+    const WorldCache& CachedWorld() const;
+
     World& world;
     Scene* scene = nullptr;
     Node* parent = nullptr;
+    mutable WorldCache worldCache;
     bool activeSelf = true;
     bool activeInHierarchy = true;
     bool destroyQueued = false;

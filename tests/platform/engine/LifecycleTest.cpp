@@ -130,3 +130,34 @@ TEST(Lifecycle, YawRotatesForwardClockwiseSeenFromAbove) {
     n->LookAt(n->Position() + glm::vec3(0, 0, -1));
     EXPECT_NEAR(n->EulerAngles().y, 180.0f, 1e-3f);
 }
+
+// A node keeps its world matrix between requests; every change above it or of its own fields shows at
+// once: a grandparent's move, a field written directly, a new parent, a parent destroyed and a new node
+// made in its place.
+TEST(Lifecycle, TheWorldPlacementFollowsEveryChangeAboveAndOfTheNodeItself) {
+    World world;
+    Node* top = Node::Create("top");
+    Node* middle = Node::Create("middle", top);
+    Node* leaf = Node::Create("leaf", middle);
+    leaf->localPosition = {1, 0, 0};
+    EXPECT_EQ(leaf->Position(), glm::vec3(1, 0, 0));
+    top->localPosition = {0, 0, 5};
+    EXPECT_EQ(leaf->Position(), glm::vec3(1, 0, 5));
+    middle->localScale = glm::vec3(2.0f);
+    EXPECT_EQ(leaf->Position(), glm::vec3(2, 0, 5));
+    leaf->localPosition.x = 3;
+    EXPECT_EQ(leaf->Position(), glm::vec3(6, 0, 5));
+
+    Node* other = Node::Create("other");
+    other->localPosition = {0, 7, 0};
+    leaf->SetParent(other, false);
+    EXPECT_EQ(leaf->Position(), glm::vec3(3, 7, 0));
+
+    Destroy(other);  // the leaf goes with it; a fresh pair may take the same addresses
+    world.Step(kDt);
+    Node* parent = Node::Create("parent");
+    Node* child = Node::Create("child", parent);
+    child->localPosition = {3, 0, 0};
+    parent->localPosition = {0, -1, 0};
+    EXPECT_EQ(child->Position(), glm::vec3(3, -1, 0));
+}
