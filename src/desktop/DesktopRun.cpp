@@ -198,7 +198,8 @@ int RunDesktop(Engine::World& world, const DesktopOptions& options) {
             }
             if (options.frameTimes)
                 times.Add({Seconds(SDL_GetPerformanceCounter() - start), Seconds(stepEnd - stepStart),
-                           world.profile.seconds[Engine::FrameProfile::Render], renderer.DrawCalls()});
+                           world.profile.seconds[Engine::FrameProfile::Render], renderer.DrawCalls(), renderer.Triangles(),
+                           renderer.ShadowTriangles()});
             if (options.finished && options.finished()) break;
             if (fixedStep) continue;
             const bool probing = pacer.Probing();
