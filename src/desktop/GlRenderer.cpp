@@ -208,7 +208,13 @@ void GlRenderer::DrawScene(Engine::World& world, const Engine::Camera& camera) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const Item& item : transparent) DrawInstances(*item.gpu, item.instance, 1);
+    // Neighbours in the order that draw one mesh (a crowd's blobs) go in one draw: their instances are in a row.
+    for (std::size_t i = 0; i < transparent.size();) {
+        std::size_t end = i + 1;
+        while (end < transparent.size() && transparent[end].gpu == transparent[i].gpu) ++end;
+        DrawInstances(*transparent[i].gpu, transparent[i].instance, end - i);
+        i = end;
+    }
     drawCalls += particles.Draw(effects, viewProjection, camera.ViewMatrix());
     glDisable(GL_DEPTH_TEST);
     drawCalls += texts.Draw(viewProjection);
