@@ -84,8 +84,8 @@ MeshData Sphere() {
 MeshData Capsule() {
     std::vector<glm::vec4> profile;
     const float r = 0.25f;  // a unit-high capsule half as wide as tall; scaled per shape
-    Cap(profile, r, -0.5f + r, 0, glm::half_pi<float>(), 2);
-    Cap(profile, r, 0.5f - r, glm::half_pi<float>(), glm::pi<float>(), 2);
+    Cap(profile, r, -0.5f + r, 0, glm::half_pi<float>(), 1);
+    Cap(profile, r, 0.5f - r, glm::half_pi<float>(), glm::pi<float>(), 1);
     for (auto& p : profile) p.x *= 2.0f;  // back to unit width: the shape's size sets the diameter
     return Lathe("capsule", profile, 6);
 }

@@ -84,7 +84,7 @@ void Lights(MeshBuilder& mesh, float length) {
     for (float z : {half - 0.02f, -half + 0.02f})
         mesh.Box(Place({0, 0.18f, z}), {BoardGeometry::BusWidth + 0.02f, 0.09f, 0.1f}, Bumper);
     for (float side : {-1.0f, 1.0f}) {
-        mesh.Sphere(Place({side * 0.33f, 0.29f, half - 0.005f}, {}, {1, 1, 0.45f}), 0.07f, Headlight, 6);
+        mesh.Box(Place({side * 0.33f, 0.29f, half - 0.01f}), {0.13f, 0.09f, 0.04f}, Headlight);
         mesh.Box(Place({side * 0.36f, 0.3f, -half - 0.006f}), {0.14f, 0.07f, 0.02f}, TailLight);
     }
 }
@@ -99,10 +99,15 @@ void SeatGrid(MeshBuilder& mesh, int busType) {
 }
 
 std::shared_ptr<const Engine::MeshData> BuildBody(int busType) {
+    MeshBuilder mesh("Bus" + std::to_string(Seats(busType)));
+    Shell(mesh, Length(busType));
+    return mesh.Share();
+}
+
+std::shared_ptr<const Engine::MeshData> BuildDetails(int busType) {
     const float length = Length(busType);
     const float half = length / 2;
-    MeshBuilder mesh("Bus" + std::to_string(Seats(busType)));
-    Shell(mesh, length);
+    MeshBuilder mesh("BusDetails" + std::to_string(Seats(busType)));
     Windows(mesh, length, Seats(busType) / 2);
     Lights(mesh, length);
     SeatGrid(mesh, busType);
@@ -138,6 +143,12 @@ float CabCentreZ(int busType) { return Length(busType) / 2 - CabLength / 2 - 0.0
 
 std::shared_ptr<const Engine::MeshData> Body(int busType) {
     static const std::array<std::shared_ptr<const Engine::MeshData>, 3> meshes{BuildBody(0), BuildBody(1), BuildBody(2)};
+    return meshes[static_cast<size_t>(busType)];
+}
+
+std::shared_ptr<const Engine::MeshData> Details(int busType) {
+    static const std::array<std::shared_ptr<const Engine::MeshData>, 3> meshes{BuildDetails(0), BuildDetails(1),
+                                                                               BuildDetails(2)};
     return meshes[static_cast<size_t>(busType)];
 }
 
