@@ -1,6 +1,6 @@
 #!/bin/sh
 # Frame figures of the game's window under a virtual X display on Mesa's software GL, outside the test
-# suite: update plus render submit time (mean, p99), frame count, draw calls per frame and start to
+# suite: update plus render submit time (mean, p99), frame count, draw calls and mesh triangles per frame and start to
 # first drawn frame, on the shipped level with the most buses and on a lot of 60 buses, at 540x960 and
 # 1080x1920, the built-in player tapping.
 # usage: bench/window_frames.sh [BIN_DIR] [FRAMES]   (default build/release/bin, 600 frames)

@@ -22,8 +22,9 @@
 namespace {
 
 constexpr float kFixedDelta = 1.0f / 60.0f;
-constexpr Uint32 kHiddenWaitMs = 500;
-constexpr int kSamples = 4;  // a hidden window looks at the clock this seldom
+constexpr Uint32 kHiddenWaitMs = 500;  // a hidden window looks at the clock this seldom
+// Mesa's software rasteriser costs the same for 2x as for 4x, on its worker threads, not the submitting one.
+constexpr int kSamples = 4;
 
 // Set while the program starts, before main: the first frame's log line counts from here.
 const std::chrono::steady_clock::time_point kProgramStart = std::chrono::steady_clock::now();
@@ -198,7 +199,8 @@ int RunDesktop(Engine::World& world, const DesktopOptions& options) {
             }
             if (options.frameTimes)
                 times.Add({Seconds(SDL_GetPerformanceCounter() - start), Seconds(stepEnd - stepStart),
-                           world.profile.seconds[Engine::FrameProfile::Render], renderer.DrawCalls()});
+                           world.profile.seconds[Engine::FrameProfile::Render], renderer.DrawCalls(), renderer.Triangles(),
+                           renderer.ShadowTriangles()});
             if (options.finished && options.finished()) break;
             if (fixedStep) continue;
             const bool probing = pacer.Probing();

@@ -122,6 +122,7 @@ void GlRenderer::DrawInstances(const GpuMesh& gpu, std::size_t first, std::size_
     instances.PointAt(first);
     glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
     ++drawCalls;
+    triangles += gpu.indexCount / 3 * static_cast<int>(count);
 }
 
 void GlRenderer::DrawShadows() {
@@ -131,8 +132,10 @@ void GlRenderer::DrawShadows() {
     glUniformMatrix4fv(uDepthLightViewProjection, 1, GL_FALSE, glm::value_ptr(shadows.LightViewProjection()));
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
+    const int before = triangles;
     for (const Batch& batch : batches)
         if (batch.casters > 0) DrawInstances(*batch.gpu, batch.first, batch.casters);
+    shadowTriangles = triangles - before;
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -155,6 +158,8 @@ void GlRenderer::DrawOutlines() {
 
 void GlRenderer::Render(Engine::World& world) {
     drawCalls = 0;
+    triangles = 0;
+    shadowTriangles = 0;
     meshes.DropUnheld();
     glViewport(0, 0, viewportWidth, viewportHeight);
     glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
@@ -203,7 +208,13 @@ void GlRenderer::DrawScene(Engine::World& world, const Engine::Camera& camera) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const Item& item : transparent) DrawInstances(*item.gpu, item.instance, 1);
+    // Neighbours in the order that draw one mesh (a crowd's blobs) go in one draw: their instances are in a row.
+    for (std::size_t i = 0; i < transparent.size();) {
+        std::size_t end = i + 1;
+        while (end < transparent.size() && transparent[end].gpu == transparent[i].gpu) ++end;
+        DrawInstances(*transparent[i].gpu, transparent[i].instance, end - i);
+        i = end;
+    }
     drawCalls += particles.Draw(effects, viewProjection, camera.ViewMatrix());
     glDisable(GL_DEPTH_TEST);
     drawCalls += texts.Draw(viewProjection);

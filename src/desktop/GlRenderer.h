@@ -33,6 +33,9 @@ public:
     const UiDrawer& Interface() const { return ui; }
     // Draw calls of the last frame: the sun's depth pass, the scene and the interface.
     int DrawCalls() const { return drawCalls; }
+    // Mesh triangles of the last frame, both passes, and of those the sun's pass.
+    int Triangles() const { return triangles; }
+    int ShadowTriangles() const { return shadowTriangles; }
     // Procedural meshes on the GPU now.
     std::size_t CachedMeshes() const { return meshes.CachedMeshes(); }
 
@@ -80,6 +83,8 @@ private:
     int viewportWidth = 540;
     int viewportHeight = 960;
     int drawCalls = 0;
+    int triangles = 0;
+    int shadowTriangles = 0;
     struct {
         GLint viewProjection = -1, lightViewProjection = -1, shadow = -1, shadowTexel = -1, shadows = -1, towardsSun = -1,
               sunColor = -1, skyColor = -1, groundColor = -1, eye = -1, flat = -1;

@@ -11,11 +11,15 @@ namespace {
 
 using Engine::MeshData;
 
-// Adds the quad a-b-c-d (two triangles) with one normal per corner.
+// Adds the quad a-b-c-d (two triangles) with one normal per corner; a quad pinched to a point at one
+// end (a pole) keeps only its one real triangle.
 void Quad(MeshData& m, const glm::vec3 (&corner)[4], const glm::vec3 (&normal)[4]) {
     const auto first = static_cast<std::uint32_t>(m.vertices.size());
     for (int i = 0; i < 4; ++i) m.vertices.push_back({corner[i], normal[i]});
-    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) m.indices.push_back(first + i);
+    auto same = [](glm::vec3 a, glm::vec3 b) { return glm::length(a - b) < 1e-6f; };
+    const bool firstPinched = same(corner[0], corner[3]), secondPinched = same(corner[1], corner[2]);
+    if (!secondPinched) m.indices.insert(m.indices.end(), {first, first + 1, first + 2});
+    if (!firstPinched) m.indices.insert(m.indices.end(), {first, first + 2, first + 3});
 }
 
 MeshData Box() {
@@ -37,9 +41,9 @@ MeshData Box() {
 }
 
 // A surface of revolution about y from a profile of (radius, height, normal-radial, normal-y) rings.
-// Twelve sides with smooth normals read round at the sizes things stand on the board, and keep a crowd
-// of figures cheap for a software rasteriser.
-MeshData Lathe(const char* name, const std::vector<glm::vec4>& profile, int segments = 12) {
+// Few sides with smooth normals read round at the sizes things stand on the board, and keep a crowd of
+// figures cheap for a software rasteriser, which runs every vertex on the submitting thread.
+MeshData Lathe(const char* name, const std::vector<glm::vec4>& profile, int segments) {
     MeshData m;
     m.name = name;
     for (size_t r = 0; r + 1 < profile.size(); ++r)
@@ -58,7 +62,8 @@ MeshData Lathe(const char* name, const std::vector<glm::vec4>& profile, int segm
 
 MeshData Cylinder() {
     return Lathe("cylinder", {{0, -0.5f, 0, -1}, {0.5f, -0.5f, 0, -1}, {0.5f, -0.5f, 1, 0}, {0.5f, 0.5f, 1, 0},
-                              {0.5f, 0.5f, 0, 1}, {0, 0.5f, 0, 1}});
+                              {0.5f, 0.5f, 0, 1}, {0, 0.5f, 0, 1}},
+                 12);
 }
 
 // Rings of a sphere from `from` to `to` (angles from the south pole) of radius r, centred at height y.
@@ -72,17 +77,17 @@ void Cap(std::vector<glm::vec4>& profile, float r, float y, float from, float to
 
 MeshData Sphere() {
     std::vector<glm::vec4> profile;
-    Cap(profile, 0.5f, 0, 0, glm::pi<float>(), 8);
-    return Lathe("sphere", profile);
+    Cap(profile, 0.5f, 0, 0, glm::pi<float>(), 6);
+    return Lathe("sphere", profile, 8);
 }
 
 MeshData Capsule() {
     std::vector<glm::vec4> profile;
     const float r = 0.25f;  // a unit-high capsule half as wide as tall; scaled per shape
-    Cap(profile, r, -0.5f + r, 0, glm::half_pi<float>(), 4);
-    Cap(profile, r, 0.5f - r, glm::half_pi<float>(), glm::pi<float>(), 4);
+    Cap(profile, r, -0.5f + r, 0, glm::half_pi<float>(), 1);
+    Cap(profile, r, 0.5f - r, glm::half_pi<float>(), glm::pi<float>(), 1);
     for (auto& p : profile) p.x *= 2.0f;  // back to unit width: the shape's size sets the diameter
-    return Lathe("capsule", profile);
+    return Lathe("capsule", profile, 6);
 }
 
 MeshData FlatQuad() {

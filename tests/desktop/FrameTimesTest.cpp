@@ -7,18 +7,21 @@ namespace {
 
 TEST(FrameTimes, MeanAndNearestRankPercentileOfTheLatestSamples) {
     Desktop::FrameTimes times(100);
-    for (int ms = 100; ms >= 1; --ms) times.Add({ms / 1000.0, ms / 2000.0, ms / 5000.0, ms});
+    for (int ms = 100; ms >= 1; --ms) times.Add({ms / 1000.0, ms / 2000.0, ms / 5000.0, ms, 10 * ms, 4 * ms});
     EXPECT_EQ(times.Summary(),
               "frame times over 100 frames: mean 50.50 ms, p99 99.00 ms; update and render submit: mean 25.25 ms, p99 49.50 ms; "
-              "render phase: mean 10.10 ms, p99 19.80 ms; draw calls per frame: mean 50.5, p99 99");
+              "render phase: mean 10.10 ms, p99 19.80 ms; draw calls per frame: mean 50.5, p99 99; "
+              "mesh triangles per frame: mean 505, p99 990, of them in the shadow pass: mean 202, p99 396");
     // Past the capacity the oldest go: fifty frames of 1 ms replace 100 … 51 ms.
-    for (int i = 0; i < 50; ++i) times.Add({0.001, 0.0005, 0.0007, 1});
+    for (int i = 0; i < 50; ++i) times.Add({0.001, 0.0005, 0.0007, 1, 10, 4});
     EXPECT_EQ(times.Summary(),
               "frame times over 100 frames: mean 13.25 ms, p99 49.00 ms; update and render submit: mean 6.62 ms, p99 24.50 ms; "
-              "render phase: mean 2.90 ms, p99 9.80 ms; draw calls per frame: mean 13.2, p99 49");
+              "render phase: mean 2.90 ms, p99 9.80 ms; draw calls per frame: mean 13.2, p99 49; "
+              "mesh triangles per frame: mean 132, p99 490, of them in the shadow pass: mean 53, p99 196");
     EXPECT_EQ(Desktop::FrameTimes().Summary(),
               "frame times over 0 frames: mean 0.00 ms, p99 0.00 ms; update and render submit: mean 0.00 ms, p99 0.00 ms; "
-              "render phase: mean 0.00 ms, p99 0.00 ms; draw calls per frame: mean 0.0, p99 0");
+              "render phase: mean 0.00 ms, p99 0.00 ms; draw calls per frame: mean 0.0, p99 0; "
+              "mesh triangles per frame: mean 0, p99 0, of them in the shadow pass: mean 0, p99 0");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Procedural meshes as pixels and draw calls: the tint colours only the share of a mesh its vertices
-// give it, renderers of one mesh are one instanced draw (and one more for their shadow), a steady
-// frame allocates nothing, and the GPU copy of a mesh goes once nothing holds it.
+// give it, renderers of one mesh are one instanced draw (and one more for their shadow), the triangles
+// of both passes are counted, a steady frame allocates nothing, and the GPU copy of a mesh goes once
+// nothing holds it.
 #include <memory>
 #include <string>
 
@@ -93,10 +94,15 @@ TEST_F(MeshDraw, RenderersOfOneMeshAreOneDrawAndOneMoreForTheirShadow) {
     }
     world.Step(1.0f / 60.0f);
     EXPECT_EQ(renderer->DrawCalls(), 4) << "two meshes: a shadow draw and a lit draw each";
-    Add({0, -3, 0}, nullptr, {0, 1, 0, 0.5f});
-    Add({1, -3, 0}, nullptr, {0, 1, 0, 0.5f});
+    EXPECT_EQ(renderer->ShadowTriangles(), 40 * 2 * 2 + 5 * 12) << "the striped boxes and the casting boxes";
+    EXPECT_EQ(renderer->Triangles(), renderer->ShadowTriangles() + 40 * 2 * 2 + 10 * 12);
+    // Far to near: a box, a striped box, two boxes. Only the last two are neighbours of one mesh.
+    Add({0, -3, 4}, nullptr, {0, 1, 0, 0.5f});
+    Add({0, -3, 3}, shared, {0, 1, 0, 0.5f});
+    Add({0, -3, 2}, nullptr, {0, 1, 0, 0.5f});
+    Add({1, -3, 1}, nullptr, {0, 1, 0, 0.5f});
     world.Step(1.0f / 60.0f);
-    EXPECT_EQ(renderer->DrawCalls(), 6) << "transparent ones draw one by one, after sorting";
+    EXPECT_EQ(renderer->DrawCalls(), 7) << "transparent ones draw after sorting, a run of one mesh in one draw";
 
     for (int i = 0; i < 5; ++i) world.Step(1.0f / 60.0f);
     const AllocationCounter::Window steady;

@@ -1,5 +1,6 @@
 // Each bus size is built once: length and seat count tell the sizes apart at a glance, the cab, lights
-// and bumper tell the front, and the seats show through the open top.
+// and bumper tell the front, and the seats show through the open top. Only the body and the cab are
+// rounded: from the camera's height smaller roundings cost triangles and show nothing.
 #include "board/scene/BusModel.h"
 
 #include <array>
@@ -40,22 +41,21 @@ float Length(int busType) { return BoardGeometry::BusLength[static_cast<size_t>(
 int Seats(int busType) { return BoardGeometry::BusSeats[static_cast<size_t>(busType)]; }
 
 void Wheel(MeshBuilder& mesh, float x, float z) {
-    mesh.Cylinder(Place({x, WheelRadius, z}, {0, 0, 90}), WheelRadius, WheelWidth, Tyre, 18);
+    mesh.Cylinder(Place({x, WheelRadius, z}, {0, 0, 90}), WheelRadius, WheelWidth, Tyre, 8);
     const float face = x + (x > 0 ? 1.0f : -1.0f) * (WheelWidth / 2 + 0.002f);
-    mesh.Disc(Place({face, WheelRadius, z}, {0, 0, x > 0 ? -90.0f : 90.0f}), WheelRadius * 0.55f, Hub, 14);
+    mesh.Disc(Place({face, WheelRadius, z}, {0, 0, x > 0 ? -90.0f : 90.0f}), WheelRadius * 0.55f, Hub, 8);
 }
 
 void Shell(MeshBuilder& mesh, float length) {
     const float half = length / 2;
     const float w = BoardGeometry::BusWidth;
     mesh.RoundedBox(Place({0, (BodyBottom + BodyTop) / 2, 0}), {w, BodyTop - BodyBottom, length}, 0.12f, Paint);
-    mesh.RoundedBox(Place({0, 0.13f, 0}), {w - 0.04f, 0.1f, length - 0.06f}, 0.04f, DeepPaint);
+    mesh.Box(Place({0, 0.13f, 0}), {w - 0.04f, 0.1f, length - 0.06f}, DeepPaint);
     // Open top: the floor inside a rim, the cab's roof at the front.
     mesh.Box(Place({0, BodyTop + 0.003f, -CabLength / 2 + 0.02f}), {w - 0.14f, 0.01f, length - CabLength - 0.12f}, Floor);
     for (float side : {-1.0f, 1.0f})
-        mesh.RoundedBox(Place({side * (w / 2 - 0.045f), BodyTop + 0.04f, -0.0f}), {0.09f, 0.1f, length - 0.04f}, 0.03f,
-                        DeepPaint);
-    mesh.RoundedBox(Place({0, BodyTop + 0.04f, -half + 0.055f}), {w - 0.04f, 0.1f, 0.09f}, 0.03f, DeepPaint);
+        mesh.Box(Place({side * (w / 2 - 0.045f), BodyTop + 0.04f, -0.0f}), {0.09f, 0.1f, length - 0.04f}, DeepPaint);
+    mesh.Box(Place({0, BodyTop + 0.04f, -half + 0.055f}), {w - 0.04f, 0.1f, 0.09f}, DeepPaint);
     constexpr float CabHeight = CabTop - BodyTop + 0.04f;  // reaches down into the body, its top at CabTop
     mesh.RoundedBox(Place({0, CabTop - CabHeight / 2, half - CabLength / 2 - 0.01f}), {w - 0.02f, CabHeight, CabLength},
                     0.06f, Paint);
@@ -75,16 +75,16 @@ void Windows(MeshBuilder& mesh, float length, int rows) {
             mesh.Box(Place({side * (w / 2 + 0.012f), (Low + High) / 2, z}), {0.02f, High - Low + 0.01f, 0.05f}, Paint);
         }
     }
-    mesh.RoundedBox(Place({0, 0.47f, half + 0.004f}), {w - 0.16f, 0.24f, 0.03f}, 0.01f, Glass);
+    mesh.Box(Place({0, 0.47f, half + 0.004f}), {w - 0.16f, 0.24f, 0.03f}, Glass);
     mesh.Box(Place({0, 0.49f, -half - 0.004f}), {w - 0.36f, 0.14f, 0.02f}, Glass);
 }
 
 void Lights(MeshBuilder& mesh, float length) {
     const float half = length / 2;
     for (float z : {half - 0.02f, -half + 0.02f})
-        mesh.RoundedBox(Place({0, 0.18f, z}), {BoardGeometry::BusWidth + 0.02f, 0.09f, 0.1f}, 0.03f, Bumper);
+        mesh.Box(Place({0, 0.18f, z}), {BoardGeometry::BusWidth + 0.02f, 0.09f, 0.1f}, Bumper);
     for (float side : {-1.0f, 1.0f}) {
-        mesh.Sphere(Place({side * 0.33f, 0.29f, half - 0.005f}, {}, {1, 1, 0.45f}), 0.07f, Headlight, 10);
+        mesh.Box(Place({side * 0.33f, 0.29f, half - 0.01f}), {0.13f, 0.09f, 0.04f}, Headlight);
         mesh.Box(Place({side * 0.36f, 0.3f, -half - 0.006f}), {0.14f, 0.07f, 0.02f}, TailLight);
     }
 }
@@ -99,10 +99,15 @@ void SeatGrid(MeshBuilder& mesh, int busType) {
 }
 
 std::shared_ptr<const Engine::MeshData> BuildBody(int busType) {
+    MeshBuilder mesh("Bus" + std::to_string(Seats(busType)));
+    Shell(mesh, Length(busType));
+    return mesh.Share();
+}
+
+std::shared_ptr<const Engine::MeshData> BuildDetails(int busType) {
     const float length = Length(busType);
     const float half = length / 2;
-    MeshBuilder mesh("Bus" + std::to_string(Seats(busType)));
-    Shell(mesh, length);
+    MeshBuilder mesh("BusDetails" + std::to_string(Seats(busType)));
     Windows(mesh, length, Seats(busType) / 2);
     Lights(mesh, length);
     SeatGrid(mesh, busType);
@@ -119,7 +124,7 @@ std::shared_ptr<const Engine::MeshData> BuildRoof(int busType) {
     const float span = length - CabLength - 0.12f;
     const float centre = -CabLength / 2 + 0.04f;
     MeshBuilder mesh("BusRoof" + std::to_string(Seats(busType)));
-    mesh.RoundedBox(Place({0, 0.86f, centre}), {0.86f, 0.06f, span}, 0.03f, RoofGlass);
+    mesh.Box(Place({0, 0.86f, centre}), {0.86f, 0.06f, span}, RoofGlass);
     mesh.Box(Place({0, 0.895f, centre}), {0.06f, 0.012f, span - 0.04f}, RoofFrame);
     return mesh.Share();
 }
@@ -138,6 +143,12 @@ float CabCentreZ(int busType) { return Length(busType) / 2 - CabLength / 2 - 0.0
 
 std::shared_ptr<const Engine::MeshData> Body(int busType) {
     static const std::array<std::shared_ptr<const Engine::MeshData>, 3> meshes{BuildBody(0), BuildBody(1), BuildBody(2)};
+    return meshes[static_cast<size_t>(busType)];
+}
+
+std::shared_ptr<const Engine::MeshData> Details(int busType) {
+    static const std::array<std::shared_ptr<const Engine::MeshData>, 3> meshes{BuildDetails(0), BuildDetails(1),
+                                                                               BuildDetails(2)};
     return meshes[static_cast<size_t>(busType)];
 }
 

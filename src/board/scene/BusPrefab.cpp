@@ -54,6 +54,8 @@ Engine::Node* BuildBus(Engine::Node* parent, int busType) {
     car->model = Engine::Node::Create("Model", springNode);
     Engine::MeshRenderer* body = Looks::Mesh(car->model, "Body", BusModel::Body(busType), glm::vec3(0.0f));
     car->carRenders.push_back(body);
+    car->carRenders.push_back(
+        Looks::Mesh(car->model, "Details", BusModel::Details(busType), glm::vec3(0.0f), Looks::White, false));
     Engine::MeshRenderer* roof = Looks::Mesh(car->model, "Roof", BusModel::Roof(busType), glm::vec3(0.0f), RoofGlass);
     car->removeParts.push_back(roof->node());
     car->colourMark = ColourMarks::Attach(car->model, {0.0f, BusModel::CabTop + 0.005f, BusModel::CabCentreZ(busType)}, MarkSize);

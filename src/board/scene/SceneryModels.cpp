@@ -86,18 +86,18 @@ Mesh BuildHouse() {
 
 Mesh BuildTree() {
     MeshBuilder mesh("Tree");
-    mesh.Cylinder(Place({0, 0.45f, 0}), 0.1f, 0.9f, Bark, 8);
-    mesh.Sphere(Place({0, 1.15f, 0}), 0.55f, Leaves, 12);
-    mesh.Sphere(Place({0.22f, 1.45f, -0.12f}), 0.36f, LightLeaves, 10);
+    mesh.Cylinder(Place({0, 0.45f, 0}), 0.1f, 0.9f, Bark, 6);
+    mesh.Sphere(Place({0, 1.15f, 0}), 0.55f, Leaves, 10);
+    mesh.Sphere(Place({0.22f, 1.45f, -0.12f}), 0.36f, LightLeaves, 8);
     return mesh.Share();
 }
 
 Mesh BuildLamp() {
     MeshBuilder mesh("StreetLamp");
-    mesh.Cylinder(Place({0, 0.05f, 0}), 0.14f, 0.1f, Pole, 10);
-    mesh.Cylinder(Place({0, 0.9f, 0}), 0.04f, 1.8f, Pole, 8);
+    mesh.Cylinder(Place({0, 0.05f, 0}), 0.14f, 0.1f, Pole, 8);
+    mesh.Cylinder(Place({0, 0.9f, 0}), 0.04f, 1.8f, Pole, 6);
     mesh.Box(Place({0, 1.8f, -0.15f}), {0.06f, 0.05f, 0.34f}, Pole);
-    mesh.Sphere(Place({0, 1.72f, -0.3f}), 0.12f, Glow, 10);
+    mesh.Sphere(Place({0, 1.72f, -0.3f}), 0.12f, Glow, 6);
     return mesh.Share();
 }
 

@@ -7,6 +7,7 @@
 #include "passengers/queue/Stickman.h"
 #include "passengers/queue/StickmanAnimation.h"
 #include "passengers/queue/StickmanMotions.h"
+#include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Node.h"
 
@@ -34,14 +35,33 @@ Engine::Node* Joint(Engine::Node* parent, std::string_view name, glm::vec3 local
     return joint;
 }
 
-// A shape on `node`, its centre `offset` from the node so that turning the node swings it.
+// A shape on `node`, its centre `offset` from the node so that turning the node swings it. A figure is
+// too small for the sun's pass to pay off: it casts none and stands on a soft blob instead.
 Engine::MeshRenderer* Limb(Engine::Node* node, MeshShape shape, glm::vec3 offset, glm::vec3 size, glm::vec4 color) {
     auto* renderer = node->AddComponent<Engine::MeshRenderer>();
     renderer->shape = shape;
     renderer->offset = offset;
     renderer->size = size;
     renderer->color = color;
+    renderer->castShadow = false;
     return renderer;
+}
+
+std::shared_ptr<const Engine::MeshData> BuildBlob() {
+    Engine::MeshBuilder mesh("FigureBlob");
+    mesh.Disc(Engine::Place({0.0f, 0.012f, 0.0f}), 0.2f, {{0.05f, 0.05f, 0.08f}, 0.0f}, 10);
+    return mesh.Share();
+}
+
+// Under every other transparent draw, so that all the blobs of a frame go in one instanced draw.
+constexpr int blobSortingOrder = -1;
+
+void Blob(Engine::Node* root) {
+    auto* renderer = Joint(root, "Blob", glm::vec3(0.0f))->AddComponent<Engine::MeshRenderer>();
+    renderer->mesh = Engine::BuiltOnce<BuildBlob>();
+    renderer->color = {1.0f, 1.0f, 1.0f, 0.32f};
+    renderer->sortingOrder = blobSortingOrder;
+    renderer->castShadow = false;
 }
 
 std::string_view Leaf(std::string_view path) { return path.substr(path.rfind('/') + 1); }
@@ -52,6 +72,7 @@ float IdlePhase(int poolIndex) { return std::fmod(static_cast<float>(poolIndex) 
 }  // namespace
 
 void Build(Stickman& stickman, Engine::Node* root, int poolIndex) {
+    Blob(root);
     Engine::Node* hips = Joint(root, HipsPath, {0.0f, HipHeight, 0.0f});
     for (const float side : {1.0f, -1.0f}) {
         Engine::Node* leg = Joint(hips, Leaf(side > 0 ? LegLeftPath : LegRightPath), {side * legSideways, 0.0f, 0.0f});
@@ -71,7 +92,7 @@ void Build(Stickman& stickman, Engine::Node* root, int poolIndex) {
     Limb(head, MeshShape::Sphere, glm::vec3(0.0f), glm::vec3(headDiameter), skin);
     // The eyes show which way the passenger looks.
     for (const float side : {1.0f, -1.0f})
-        Limb(Joint(head, "Eye", {side * 0.055f, 0.02f, headDiameter * 0.44f}), MeshShape::Sphere, glm::vec3(0.0f),
+        Limb(Joint(head, "Eye", {side * 0.055f, 0.02f, headDiameter * 0.44f}), MeshShape::Box, glm::vec3(0.0f),
              glm::vec3(0.05f), eyes);
     stickman.headTop = Joint(head, "HeadTop", {0.0f, HeadTopHeight - HipHeight - neckHeight, 0.0f});
     stickman.highlightEffect = stickman.render;

@@ -152,9 +152,9 @@ MeshBuilder& MeshBuilder::RoundedBox(const glm::mat4& at, glm::vec3 size, float 
     if (radius <= 0) return Box(at, size, paint);
     const Placement place(at);
     const glm::vec3 core = half - radius;
-    // Grid lines of one axis: the flat middle plus two steps round each rounded edge, spaced so the
-    // projected points fall at even angles.
-    constexpr int kSteps = 2;
+    // Grid lines of one axis: the flat middle plus one step round each rounded edge, its projected point
+    // at 45 degrees; smooth normals round it off, and a second step would nearly double the triangles.
+    constexpr int kSteps = 1;
     auto lines = [&](int axis) {
         std::vector<float> values;
         for (int i = kSteps; i >= 0; --i) values.push_back(-core[axis] - radius * std::tan(kPi / 4 * i / kSteps));
