@@ -8,6 +8,8 @@
 
 #include "desktop/SceneShaders.h"
 #include "platform/core/World.h"
+#include "platform/render/TextLabel.h"
+#include "platform/render/WorldSprite.h"
 #include "platform/scene/Camera.h"
 
 namespace Desktop {
@@ -67,7 +69,16 @@ const Engine::HighlightItem* GlRenderer::HighlightOf(const Engine::Node& node) c
 void GlRenderer::Collect(const Engine::Node& node, const glm::vec3& cameraPosition, const Engine::HighlightItem* highlight) {
     if (!node.ActiveInHierarchy()) return;
     if (const Engine::HighlightItem* own = HighlightOf(node)) highlight = own;
+    // One pass over the components hands each drawable kind to its drawer.
     for (const auto& c : node.Components()) {
+        if (const auto* label = dynamic_cast<const Engine::TextLabel*>(c.get())) {
+            texts.Add(*label);
+            continue;
+        }
+        if (const auto* sprite = dynamic_cast<const Engine::WorldSprite*>(c.get())) {
+            worldSprites.Add(*sprite);
+            continue;
+        }
         const auto* renderer = dynamic_cast<const Engine::MeshRenderer*>(c.get());
         if (!renderer || !renderer->IsActiveAndEnabled()) continue;
         const GpuMesh& gpu = meshes.For(*renderer);
@@ -76,8 +87,6 @@ void GlRenderer::Collect(const Engine::Node& node, const glm::vec3& cameraPositi
         const float depth = glm::distance(glm::vec3(model[3]), cameraPosition);
         (renderer->color.a < 0.999f ? transparent : opaque).push_back({renderer, &gpu, model, depth, highlight});
     }
-    texts.Collect(node);
-    worldSprites.Collect(node);
     for (const auto& child : node.Children()) Collect(*child, cameraPosition, highlight);
 }
 

@@ -55,10 +55,8 @@ TextDrawer::~TextDrawer() {
     glDeleteVertexArrays(1, &vao);
 }
 
-void TextDrawer::Collect(const Engine::Node& node) {
-    for (const auto& c : node.Components())
-        if (const auto* label = dynamic_cast<const Engine::TextLabel*>(c.get()); label && label->IsActiveAndEnabled())
-            labels.push_back(label);
+void TextDrawer::Add(const Engine::TextLabel& label) {
+    if (label.IsActiveAndEnabled()) labels.push_back(&label);
 }
 
 int TextDrawer::Draw(const glm::mat4& viewProjection) {

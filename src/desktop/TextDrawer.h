@@ -10,7 +10,6 @@
 #include "desktop/TextCache.h"
 
 namespace Engine {
-class Node;
 class TextLabel;
 }  // namespace Engine
 
@@ -23,8 +22,8 @@ public:
     TextDrawer(const TextDrawer&) = delete;
     TextDrawer& operator=(const TextDrawer&) = delete;
 
-    // Collects the running labels under `node` for the next Draw.
-    void Collect(const Engine::Node& node);
+    // Takes `label` into the next Draw when it is running.
+    void Add(const Engine::TextLabel& label);
     // Returns its draw calls.
     int Draw(const glm::mat4& viewProjection);
 

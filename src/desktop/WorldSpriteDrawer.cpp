@@ -60,10 +60,8 @@ WorldSpriteDrawer::~WorldSpriteDrawer() {
     glDeleteVertexArrays(1, &vao);
 }
 
-void WorldSpriteDrawer::Collect(const Engine::Node& node) {
-    for (const auto& c : node.Components())
-        if (const auto* sprite = dynamic_cast<const Engine::WorldSprite*>(c.get()); sprite && sprite->IsActiveAndEnabled())
-            sprites.push_back(sprite);
+void WorldSpriteDrawer::Add(const Engine::WorldSprite& sprite) {
+    if (sprite.IsActiveAndEnabled()) sprites.push_back(&sprite);
 }
 
 int WorldSpriteDrawer::Draw(const glm::mat4& viewProjection, const glm::vec3& eye) {

@@ -10,7 +10,6 @@
 #include "desktop/SpriteAtlas.h"
 
 namespace Engine {
-class Node;
 class WorldSprite;
 }  // namespace Engine
 
@@ -23,8 +22,8 @@ public:
     WorldSpriteDrawer(const WorldSpriteDrawer&) = delete;
     WorldSpriteDrawer& operator=(const WorldSpriteDrawer&) = delete;
 
-    // Collects the running sprites on `node` for the next Draw.
-    void Collect(const Engine::Node& node);
+    // Takes `sprite` into the next Draw when it is running.
+    void Add(const Engine::WorldSprite& sprite);
     // The draw calls it made.
     int Draw(const glm::mat4& viewProjection, const glm::vec3& eye);
 

@@ -46,7 +46,7 @@ TEST(WorldSpriteDraw, ThePictureStandsUprightAtItsNodeWithItsShapeAndTint) {
     WorldSprite* hidden = Sprite("Flag", 2.0f);
     hidden->node()->SetActive(false);
     WorldSprite* unknown = Sprite("Nothing", 2.0f);
-    for (const WorldSprite* s : {flag, faded, hidden, unknown}) drawer.Collect(*s->node());
+    for (const WorldSprite* s : {flag, faded, hidden, unknown}) drawer.Add(*s);
 
     gl.Clear();
     drawer.Draw(glm::mat4(1.0f), {0, 0, 5});
