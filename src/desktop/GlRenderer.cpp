@@ -134,11 +134,11 @@ void GlRenderer::DrawInstances(const GpuMesh& gpu, std::size_t first, std::size_
     triangles += gpu.indexCount / 3 * static_cast<int>(count);
 }
 
-void GlRenderer::DrawShadows() {
-    shadows.Fit(kTowardsSun, shadowBoxMin, shadowBoxMax);
-    shadows.BeginDraw();
+void GlRenderer::DrawShadows(ShadowMap& map) {
+    map.Fit(kTowardsSun, shadowBoxMin, shadowBoxMax);
+    map.BeginDraw();
     glUseProgram(depth.Id());
-    glUniformMatrix4fv(uDepthLightViewProjection, 1, GL_FALSE, glm::value_ptr(shadows.LightViewProjection()));
+    glUniformMatrix4fv(uDepthLightViewProjection, 1, GL_FALSE, glm::value_ptr(map.LightViewProjection()));
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
     const int before = triangles;
@@ -188,22 +188,29 @@ void GlRenderer::DrawScene(Engine::World& world, const Engine::Camera& camera) {
     BuildInstances(camera);
 
     glEnable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    const bool shadowed = shadows.Valid() && depth.Valid();
+    // Meshes are closed and wind counter-clockwise seen from outside, so faces turned away are dropped
+    // before they are rasterised: half the triangles, which a software rasteriser sets up on this thread.
+    glEnable(GL_CULL_FACE);
+    const ShadowMap& sampled = shadowMaps[static_cast<std::size_t>(std::max(shadowFrames - 1, 0) % 2)];
+    const bool shadowed = sampled.Valid() && depth.Valid();
     if (shadowed) {
-        DrawShadows();
+        glFrontFace(GL_CCW);
+        DrawShadows(shadowMaps[static_cast<std::size_t>(shadowFrames % 2)]);
+        ++shadowFrames;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, viewportWidth, viewportHeight);
-        shadows.BindTexture(kShadowTexture);
+        sampled.BindTexture(kShadowTexture);
     }
+    // The camera's view mirrors z (the world is left-handed): outside faces reach the screen clockwise.
+    glFrontFace(GL_CW);
 
     glUseProgram(lit.Id());
     const glm::mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
     glUniformMatrix4fv(uLit.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniformMatrix4fv(uLit.lightViewProjection, 1, GL_FALSE, glm::value_ptr(shadows.LightViewProjection()));
+    glUniformMatrix4fv(uLit.lightViewProjection, 1, GL_FALSE, glm::value_ptr(sampled.LightViewProjection()));
     glUniform1i(uLit.shadow, kShadowTexture);
-    glUniform1f(uLit.shadowTexel, 1.0f / static_cast<float>(shadows.Size()));
+    glUniform1f(uLit.shadowTexel, 1.0f / static_cast<float>(sampled.Size()));
     glUniform1i(uLit.shadows, shadowed ? 1 : 0);
     glUniform1i(uLit.flat, 0);
     SetVector(uLit.towardsSun, kTowardsSun);
@@ -224,6 +231,7 @@ void GlRenderer::DrawScene(Engine::World& world, const Engine::Camera& camera) {
         DrawInstances(*transparent[i].gpu, transparent[i].instance, end - i);
         i = end;
     }
+    glDisable(GL_CULL_FACE);  // particles, labels and sprites are quads turned to the eye
     drawCalls += particles.Draw(effects, viewProjection, camera.ViewMatrix());
     glDisable(GL_DEPTH_TEST);
     drawCalls += texts.Draw(viewProjection);

@@ -5,6 +5,8 @@
 // mesh at and under it.
 #pragma once
 
+#include <array>
+
 #include <memory>
 #include <vector>
 
@@ -62,7 +64,7 @@ private:
     void Collect(const Engine::Node& node, const glm::vec3& cameraPosition, const Engine::HighlightItem* highlight);
     const Engine::HighlightItem* HighlightOf(const Engine::Node& node) const;
     void BuildInstances(const Engine::Camera& camera);
-    void DrawShadows();
+    void DrawShadows(ShadowMap& map);
     void DrawInstances(const GpuMesh& gpu, std::size_t first, std::size_t count);
     void DrawOutlines();
 
@@ -70,7 +72,10 @@ private:
     ShaderProgram depth;
     MeshLibrary meshes;
     MeshInstances instances;
-    ShadowMap shadows{1024};
+    // Two maps in turn: a frame draws one and samples the one the last frame drew, so it never waits for
+    // its own shadow pass to be rasterised. The shadows lag a frame; nothing moves far enough to show it.
+    std::array<ShadowMap, 2> shadowMaps{ShadowMap{1024}, ShadowMap{1024}};
+    int shadowFrames = 0;
     TextDrawer texts;
     UiDrawer ui;
     ParticleDrawer particles;

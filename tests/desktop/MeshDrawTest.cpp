@@ -21,12 +21,13 @@ namespace {
 
 constexpr int kSize = 200;
 
-// A quad facing the test camera (-z), from x0 to x1 and y0 to y1, at depth z.
+// A quad facing the test camera (-z), from x0 to x1 and y0 to y1, at depth z, wound as the meshes are:
+// the camera sees it clockwise, and culls it if it is turned away.
 void Face(Engine::MeshData& m, float x0, float x1, float y0, float y1, float z, glm::vec4 color) {
     const auto first = static_cast<std::uint32_t>(m.vertices.size());
     for (glm::vec2 p : {glm::vec2(x0, y0), glm::vec2(x1, y0), glm::vec2(x1, y1), glm::vec2(x0, y1)})
         m.vertices.push_back({{p.x, p.y, z}, {0, 0, -1}, color});
-    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) m.indices.push_back(first + i);
+    for (std::uint32_t i : {0u, 2u, 1u, 0u, 3u, 2u}) m.indices.push_back(first + i);
 }
 
 // A white box front of full tint share with a blue stripe down its right half that takes no tint.

@@ -20,7 +20,9 @@ struct MeshVertex {
 struct MeshData {
     std::string name;                 // for diagnostics
     std::vector<MeshVertex> vertices;
-    std::vector<std::uint32_t> indices;  // triangles, counter-clockwise seen from outside
+    // Triangles, counter-clockwise seen from outside when the numbers are read right-handed (x right, y up,
+    // z towards the eye); the game's left-handed camera sees them clockwise. Faces turned away are not drawn.
+    std::vector<std::uint32_t> indices;
 };
 
 }  // namespace Engine
