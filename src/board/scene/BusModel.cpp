@@ -13,6 +13,7 @@ namespace BusModel {
 
 namespace {
 
+namespace Faces = Engine::BoxFaces;
 using Engine::MeshBuilder;
 using Engine::MeshPaint;
 using Engine::Place;
@@ -49,43 +50,51 @@ void Wheel(MeshBuilder& mesh, float x, float z) {
 void Shell(MeshBuilder& mesh, float length) {
     const float half = length / 2;
     const float w = BoardGeometry::BusWidth;
-    mesh.RoundedBox(Place({0, (BodyBottom + BodyTop) / 2, 0}), {w, BodyTop - BodyBottom, length}, 0.12f, Paint);
-    mesh.Box(Place({0, 0.13f, 0}), {w - 0.04f, 0.1f, length - 0.06f}, DeepPaint);
+    mesh.RoundedBox(Place({0, (BodyBottom + BodyTop) / 2, 0}), {w, BodyTop - BodyBottom, length}, 0.12f, Paint,
+                    Faces::NoBottom);
+    // The skirt's top is inside the body.
+    mesh.Box(Place({0, 0.13f, 0}), {w - 0.04f, 0.1f, length - 0.06f}, DeepPaint, Faces::NoBottom & ~Faces::PlusY);
     // Open top: the floor inside a rim, the cab's roof at the front.
-    mesh.Box(Place({0, BodyTop + 0.003f, -CabLength / 2 + 0.02f}), {w - 0.14f, 0.01f, length - CabLength - 0.12f}, Floor);
+    mesh.Box(Place({0, BodyTop + 0.003f, -CabLength / 2 + 0.02f}), {w - 0.14f, 0.01f, length - CabLength - 0.12f}, Floor,
+             Faces::PlusY);
     for (float side : {-1.0f, 1.0f})
-        mesh.Box(Place({side * (w / 2 - 0.045f), BodyTop + 0.04f, -0.0f}), {0.09f, 0.1f, length - 0.04f}, DeepPaint);
-    mesh.Box(Place({0, BodyTop + 0.04f, -half + 0.055f}), {w - 0.04f, 0.1f, 0.09f}, DeepPaint);
+        mesh.Box(Place({side * (w / 2 - 0.045f), BodyTop + 0.04f, -0.0f}), {0.09f, 0.1f, length - 0.04f}, DeepPaint,
+                 Faces::NoBottom);
+    mesh.Box(Place({0, BodyTop + 0.04f, -half + 0.055f}), {w - 0.04f, 0.1f, 0.09f}, DeepPaint, Faces::NoBottom);
     constexpr float CabHeight = CabTop - BodyTop + 0.04f;  // reaches down into the body, its top at CabTop
     mesh.RoundedBox(Place({0, CabTop - CabHeight / 2, half - CabLength / 2 - 0.01f}), {w - 0.02f, CabHeight, CabLength},
-                    0.06f, Paint);
+                    0.06f, Paint, Faces::NoBottom);
 }
 
 void Windows(MeshBuilder& mesh, float length, int rows) {
     const float half = length / 2;
     const float w = BoardGeometry::BusWidth;
     constexpr float Low = 0.38f, High = 0.56f;
-    // A band of glass down each side, cut into one pane per seat row by pillars in the paint.
+    // A band of glass down each side, cut into one pane per seat row by pillars in the paint. Glass and
+    // pillars lie on the body: only their outer faces show.
     const float bandLength = length - 0.34f;
     const float bandCentre = 0.04f;
     for (float side : {-1.0f, 1.0f}) {
-        mesh.Box(Place({side * (w / 2 + 0.004f), (Low + High) / 2, bandCentre}), {0.02f, High - Low, bandLength}, Glass);
+        const unsigned outward = side > 0 ? Faces::PlusX : Faces::MinusX;
+        mesh.Box(Place({side * (w / 2 + 0.004f), (Low + High) / 2, bandCentre}), {0.02f, High - Low, bandLength}, Glass,
+                 outward);
         for (int p = 1; p <= rows; ++p) {
             const float z = bandCentre - bandLength / 2 + bandLength * static_cast<float>(p) / static_cast<float>(rows + 1);
-            mesh.Box(Place({side * (w / 2 + 0.012f), (Low + High) / 2, z}), {0.02f, High - Low + 0.01f, 0.05f}, Paint);
+            mesh.Box(Place({side * (w / 2 + 0.012f), (Low + High) / 2, z}), {0.02f, High - Low + 0.01f, 0.05f}, Paint,
+                     outward);
         }
     }
-    mesh.Box(Place({0, 0.47f, half + 0.004f}), {w - 0.16f, 0.24f, 0.03f}, Glass);
-    mesh.Box(Place({0, 0.49f, -half - 0.004f}), {w - 0.36f, 0.14f, 0.02f}, Glass);
+    mesh.Box(Place({0, 0.47f, half + 0.004f}), {w - 0.16f, 0.24f, 0.03f}, Glass, Faces::PlusZ);
+    mesh.Box(Place({0, 0.49f, -half - 0.004f}), {w - 0.36f, 0.14f, 0.02f}, Glass, Faces::MinusZ);
 }
 
 void Lights(MeshBuilder& mesh, float length) {
     const float half = length / 2;
     for (float z : {half - 0.02f, -half + 0.02f})
-        mesh.Box(Place({0, 0.18f, z}), {BoardGeometry::BusWidth + 0.02f, 0.09f, 0.1f}, Bumper);
+        mesh.Box(Place({0, 0.18f, z}), {BoardGeometry::BusWidth + 0.02f, 0.09f, 0.1f}, Bumper, Faces::NoBottom);
     for (float side : {-1.0f, 1.0f}) {
-        mesh.Box(Place({side * 0.33f, 0.29f, half - 0.01f}), {0.13f, 0.09f, 0.04f}, Headlight);
-        mesh.Box(Place({side * 0.36f, 0.3f, -half - 0.006f}), {0.14f, 0.07f, 0.02f}, TailLight);
+        mesh.Box(Place({side * 0.33f, 0.29f, half - 0.01f}), {0.13f, 0.09f, 0.04f}, Headlight, Faces::PlusZ);
+        mesh.Box(Place({side * 0.36f, 0.3f, -half - 0.006f}), {0.14f, 0.07f, 0.02f}, TailLight, Faces::MinusZ);
     }
 }
 
@@ -93,8 +102,8 @@ void SeatGrid(MeshBuilder& mesh, int busType) {
     for (int seat = 0; seat < Seats(busType); ++seat) {
         const glm::vec3 at = SeatPosition(busType, seat);
         // Plain boxes: seen from above a seat's rounding would cost more triangles than it shows.
-        mesh.Box(Place({at.x, BodyTop + 0.035f, at.z}), {0.3f, 0.05f, 0.27f}, Cushion);
-        mesh.Box(Place({at.x, BodyTop + 0.1f, at.z - 0.15f}), {0.3f, 0.17f, 0.05f}, Cushion);
+        mesh.Box(Place({at.x, BodyTop + 0.035f, at.z}), {0.3f, 0.05f, 0.27f}, Cushion, Faces::NoBottom);
+        mesh.Box(Place({at.x, BodyTop + 0.1f, at.z - 0.15f}), {0.3f, 0.17f, 0.05f}, Cushion, Faces::NoBottom);
     }
 }
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 #include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -31,6 +33,27 @@ float SignedArea(std::span<const glm::vec2> outline) {
     }
     return area / 2;
 }
+
+bool HasFace(unsigned faces, int axis, float side) { return (faces >> (axis * 2 + (side > 0 ? 1 : 0))) & 1u; }
+
+// A vertex's every attribute to a hundredth of a millimetre (or of a colour step): equal keys, one vertex.
+struct VertexKey {
+    std::array<std::int32_t, 10> q;
+    explicit VertexKey(const MeshVertex& v) {
+        const std::array<float, 10> f{v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y,
+                                      v.normal.z, v.color.r,    v.color.g,    v.color.b,  v.color.a};
+        for (std::size_t i = 0; i < f.size(); ++i) q[i] = static_cast<std::int32_t>(std::lround(f[i] * 1e5f));
+    }
+    bool operator==(const VertexKey&) const = default;
+};
+
+struct VertexKeyHash {
+    std::size_t operator()(const VertexKey& key) const {
+        std::size_t h = 0;
+        for (std::int32_t x : key.q) h = h * 1000003u ^ static_cast<std::uint32_t>(x);
+        return h;
+    }
+};
 
 float Cross(glm::vec2 o, glm::vec2 a, glm::vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
@@ -106,7 +129,20 @@ std::vector<glm::vec2> StarOutline(int points, float outerRadius, float innerRad
 
 MeshBuilder::MeshBuilder(std::string name) { mesh_.name = std::move(name); }
 
-std::shared_ptr<const MeshData> MeshBuilder::Share() const { return std::make_shared<const MeshData>(mesh_); }
+std::shared_ptr<const MeshData> MeshBuilder::Share() const {
+    auto welded = std::make_shared<MeshData>();
+    welded->name = mesh_.name;
+    welded->indices.reserve(mesh_.indices.size());
+    std::vector<std::uint32_t> remap(mesh_.vertices.size());
+    std::unordered_map<VertexKey, std::uint32_t, VertexKeyHash> seen;
+    for (std::size_t i = 0; i < mesh_.vertices.size(); ++i) {
+        const auto [at, added] = seen.try_emplace(VertexKey(mesh_.vertices[i]), static_cast<std::uint32_t>(welded->vertices.size()));
+        if (added) welded->vertices.push_back(mesh_.vertices[i]);
+        remap[i] = at->second;
+    }
+    for (std::uint32_t index : mesh_.indices) welded->indices.push_back(remap[index]);
+    return welded;
+}
 
 std::uint32_t MeshBuilder::Vertex(const Placement& place, glm::vec3 position, glm::vec3 normal, MeshPaint paint) {
     const glm::vec3 n = place.normals * normal;
@@ -126,13 +162,14 @@ void MeshBuilder::Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     mesh_.indices.insert(mesh_.indices.end(), {a, b, c});
 }
 
-MeshBuilder& MeshBuilder::Box(const glm::mat4& at, glm::vec3 size, MeshPaint paint) {
+MeshBuilder& MeshBuilder::Box(const glm::mat4& at, glm::vec3 size, MeshPaint paint, unsigned faces) {
     const Placement place(at);
     const glm::vec3 half = size / 2.0f;
     for (int axis = 0; axis < 3; ++axis) {
         const glm::vec3 u = Axis((axis + 1) % 3) * half;
         const glm::vec3 v = Axis((axis + 2) % 3) * half;
         for (float side : {-1.0f, 1.0f}) {
+            if (!HasFace(faces, axis, side)) continue;
             const glm::vec3 normal = Axis(axis) * side;
             const glm::vec3 centre = normal * half;
             const std::uint32_t a = Vertex(place, centre - u - v, normal, paint);
@@ -146,10 +183,11 @@ MeshBuilder& MeshBuilder::Box(const glm::mat4& at, glm::vec3 size, MeshPaint pai
     return *this;
 }
 
-MeshBuilder& MeshBuilder::RoundedBox(const glm::mat4& at, glm::vec3 size, float bevel, MeshPaint paint) {
+MeshBuilder& MeshBuilder::RoundedBox(const glm::mat4& at, glm::vec3 size, float bevel, MeshPaint paint,
+                                     unsigned faces) {
     const glm::vec3 half = size / 2.0f;
     const float radius = std::clamp(bevel, 0.0f, std::min({half.x, half.y, half.z}));
-    if (radius <= 0) return Box(at, size, paint);
+    if (radius <= 0) return Box(at, size, paint, faces);
     const Placement place(at);
     const glm::vec3 core = half - radius;
     // Grid lines of one axis: the flat middle plus one step round each rounded edge, its projected point
@@ -165,6 +203,7 @@ MeshBuilder& MeshBuilder::RoundedBox(const glm::mat4& at, glm::vec3 size, float 
         const int ua = (axis + 1) % 3, va = (axis + 2) % 3;
         const std::vector<float> us = lines(ua), vs = lines(va);
         for (float side : {-1.0f, 1.0f}) {
+            if (!HasFace(faces, axis, side)) continue;
             const auto first = static_cast<std::uint32_t>(mesh_.vertices.size());
             for (float u : us) {
                 for (float v : vs) {

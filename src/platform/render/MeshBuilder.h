@@ -41,14 +41,24 @@ std::shared_ptr<const MeshData> BuiltOnce() {
     return mesh;
 }
 
+// The faces of a box by the local side they face. A part seen from some sides only (glass set into a
+// body, a seat on a floor) leaves the others out: a hidden face costs as much to draw as a seen one.
+namespace BoxFaces {
+constexpr unsigned MinusX = 1u << 0, PlusX = 1u << 1, MinusY = 1u << 2, PlusY = 1u << 3, MinusZ = 1u << 4,
+                   PlusZ = 1u << 5;
+constexpr unsigned All = 63u;
+constexpr unsigned NoBottom = All & ~MinusY;  // the camera and the sun are always above
+}  // namespace BoxFaces
+
 class MeshBuilder {
 public:
     explicit MeshBuilder(std::string name);
 
     // Every part is centred on the origin of `at`; its triangles face outward, whatever `at` mirrors.
-    MeshBuilder& Box(const glm::mat4& at, glm::vec3 size, MeshPaint paint);
+    MeshBuilder& Box(const glm::mat4& at, glm::vec3 size, MeshPaint paint, unsigned faces = BoxFaces::All);
     // A box whose edges and corners are rounded by `bevel` (clamped to half the smallest side).
-    MeshBuilder& RoundedBox(const glm::mat4& at, glm::vec3 size, float bevel, MeshPaint paint);
+    MeshBuilder& RoundedBox(const glm::mat4& at, glm::vec3 size, float bevel, MeshPaint paint,
+                            unsigned faces = BoxFaces::All);
     // Axis along local y; a wheel is a cylinder turned 90° about z.
     MeshBuilder& Cylinder(const glm::mat4& at, float radius, float height, MeshPaint paint, int segments = 16);
     // A cone or frustum along local y: `bottomRadius` at -height/2, `topRadius` at +height/2.
@@ -63,7 +73,8 @@ public:
     // Any simple polygon, points as (x, z) in either winding.
     MeshBuilder& Polygon(const glm::mat4& at, std::span<const glm::vec2> outline, MeshPaint paint);
 
-    // The mesh so far, ready to share; the builder keeps its copy to build on.
+    // The mesh so far, ready to share, each vertex once: where parts or faces meet in a corner of equal
+    // normal and paint, the corner is shaded once. The builder keeps its copy to build on.
     std::shared_ptr<const MeshData> Share() const;
 
 private:
