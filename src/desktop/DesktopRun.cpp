@@ -27,6 +27,8 @@ constexpr Uint32 kHiddenWaitMs = 500;  // a hidden window looks at the clock thi
 constexpr int kSamples = 4;
 
 // Set while the program starts, before main: the first frame's log line counts from here.
+// Half a second: the driver compiles its shaders as the first frames draw.
+constexpr std::size_t kWarmUpFrames = 30;
 const std::chrono::steady_clock::time_point kProgramStart = std::chrono::steady_clock::now();
 
 double Seconds(Uint64 counter) { return static_cast<double>(counter) / static_cast<double>(SDL_GetPerformanceFrequency()); }
@@ -168,7 +170,7 @@ int RunDesktop(Engine::World& world, const DesktopOptions& options) {
         const Desktop::AudioDevice sound(world.audio);
         Desktop::GlRenderer renderer(ui);
         world.renderer = &renderer;
-        Desktop::FrameTimes times;
+        Desktop::FrameTimes times(1 << 16, kWarmUpFrames);
         EventFeed events(world, session.window, renderer, options);
         Desktop::FramePacer pacer(kFixedDelta);
         Uint64 last = SDL_GetPerformanceCounter();

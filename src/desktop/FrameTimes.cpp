@@ -28,6 +28,11 @@ Figures Of(const std::vector<FrameSample>& all, Field field) {
 }  // namespace
 
 void FrameTimes::Add(const FrameSample& sample) {
+    if (warmUpSeen < warmUp) {
+        ++warmUpSeen;
+        warmUpSlowestStep = std::max(warmUpSlowestStep, sample.step);
+        return;
+    }
     if (samples.size() < samples.capacity()) {
         samples.push_back(sample);
         return;
@@ -43,7 +48,11 @@ std::string FrameTimes::Summary() const {
     const Figures d = Of(samples, [](const FrameSample& s) { return static_cast<double>(s.drawCalls); });
     const Figures t = Of(samples, [](const FrameSample& s) { return static_cast<double>(s.triangles); });
     const Figures h = Of(samples, [](const FrameSample& s) { return static_cast<double>(s.shadowTriangles); });
-    return fmt::format(
+    const std::string warmUpPart =
+        warmUp == 0 ? std::string()
+                    : fmt::format("the first {} frames (warm-up): update and render submit at most {:.2f} ms; after them: ",
+                                  warmUpSeen, warmUpSlowestStep * 1e3);
+    return warmUpPart + fmt::format(
         "frame times over {} frames: mean {:.2f} ms, p99 {:.2f} ms; update and render submit: mean {:.2f} ms, p99 {:.2f} ms; "
         "render phase: mean {:.2f} ms, p99 {:.2f} ms; draw calls per frame: mean {:.1f}, p99 {:.0f}; "
         "mesh triangles per frame: mean {:.0f}, p99 {:.0f}, of them in the shadow pass: mean {:.0f}, p99 {:.0f}",

@@ -22,9 +22,12 @@ const glm::vec3 kSkyColor{0.40f, 0.46f, 0.56f};
 const glm::vec3 kGroundColor{0.26f, 0.25f, 0.22f};
 constexpr int kShadowTexture = 1;  // unit 0 is the texts' and the interface's
 
+// A hit flash whitens, a highlight's glow tints; where both run, the stronger shows.
 MeshInstance InstanceOf(const glm::mat4& model, const Engine::MeshRenderer& renderer, const Engine::HighlightItem* highlight) {
-    return {model, renderer.color, highlight ? highlight->glowColor : glm::vec4(0.0f),
-            {renderer.highlight, highlight ? highlight->glow : 0.0f, 0.0f, 0.0f}};
+    const float flash = std::clamp(renderer.highlight, 0.0f, 1.0f);
+    const float glow = highlight ? std::clamp(highlight->glow, 0.0f, 1.0f) * highlight->glowColor.a : 0.0f;
+    const glm::vec4 overlay = flash >= glow ? glm::vec4(1.0f, 1.0f, 1.0f, flash) : glm::vec4(glm::vec3(highlight->glowColor), glow);
+    return {model, renderer.color, overlay};
 }
 
 void SetVector(GLint location, const glm::vec3& v) { glUniform3fv(location, 1, glm::value_ptr(v)); }
@@ -85,7 +88,8 @@ void GlRenderer::Collect(const Engine::Node& node, const glm::vec3& cameraPositi
         if (gpu.indexCount == 0) continue;
         const glm::mat4 model = glm::scale(glm::translate(node.LocalToWorldMatrix(), renderer->offset), renderer->size);
         const float depth = glm::distance(glm::vec3(model[3]), cameraPosition);
-        (renderer->color.a < 0.999f ? transparent : opaque).push_back({renderer, &gpu, model, depth, highlight});
+        const GpuMesh* caster = renderer->castShadow ? &meshes.ShadowFor(*renderer) : &gpu;
+        (renderer->color.a < 0.999f ? transparent : opaque).push_back({renderer, &gpu, caster, model, depth, highlight});
     }
     for (const auto& child : node.Children()) Collect(*child, cameraPosition, highlight);
 }
@@ -98,11 +102,13 @@ void GlRenderer::BuildInstances(const Engine::Camera& camera) {
     outlines.clear();
     std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) {
         if (a.gpu != b.gpu) return a.gpu < b.gpu;
+        if (a.caster != b.caster) return a.caster < b.caster;
         return a.renderer->castShadow > b.renderer->castShadow;
     });
     for (Item& item : opaque) {
         item.instance = instances.Add(InstanceOf(item.model, *item.renderer, item.highlight));
-        if (batches.empty() || batches.back().gpu != item.gpu) batches.push_back({item.gpu, item.instance, 0, 0});
+        if (batches.empty() || batches.back().gpu != item.gpu || batches.back().caster != item.caster)
+            batches.push_back({item.gpu, item.caster, item.instance, 0, 0});
         ++batches.back().count;
         if (item.renderer->castShadow) ++batches.back().casters;
     }
@@ -121,7 +127,7 @@ void GlRenderer::BuildInstances(const Engine::Camera& camera) {
         glm::vec3 factor(1.0f);
         for (int axis = 0; axis < 3; ++axis)
             if (const float length = glm::length(glm::vec3(item.model[axis])); length > 1e-5f) factor[axis] = 1 + grow / length;
-        outlines.push_back(instances.Add({glm::scale(item.model, factor), item.highlight->outlineColor, glm::vec4(0.0f), glm::vec4(0.0f)}));
+        outlines.push_back(instances.Add({glm::scale(item.model, factor), item.highlight->outlineColor}));
     }
     instances.Upload();
 }
@@ -143,7 +149,7 @@ void GlRenderer::DrawShadows(ShadowMap& map) {
     glPolygonOffset(1.5f, 3.0f);
     const int before = triangles;
     for (const Batch& batch : batches)
-        if (batch.casters > 0) DrawInstances(*batch.gpu, batch.first, batch.casters);
+        if (batch.casters > 0) DrawInstances(*batch.caster, batch.first, batch.casters);
     shadowTriangles = triangles - before;
     glDisable(GL_POLYGON_OFFSET_FILL);
 }

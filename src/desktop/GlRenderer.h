@@ -50,14 +50,16 @@ private:
     struct Item {
         const Engine::MeshRenderer* renderer;
         const GpuMesh* gpu;
+        const GpuMesh* caster;  // what the sun's pass draws for it
         glm::mat4 model;
         float depth;
         const Engine::HighlightItem* highlight;  // of the nearest highlighted node above, or null
         std::size_t instance = 0;                // in this frame's instances
     };
-    // A run of opaque items of one mesh; its shadow casters come first.
+    // A run of opaque items of one mesh and one shadow mesh; its shadow casters come first.
     struct Batch {
         const GpuMesh* gpu;
+        const GpuMesh* caster;
         std::size_t first, count, casters;
     };
     void DrawScene(Engine::World& world, const Engine::Camera& camera);

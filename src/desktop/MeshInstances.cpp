@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 
+#include <glm/gtc/matrix_access.hpp>
+
 namespace Desktop {
+
+MeshInstance::MeshInstance(const glm::mat4& model, glm::vec4 color, glm::vec4 overlay)
+    : rows{glm::row(model, 0), glm::row(model, 1), glm::row(model, 2)}, color(color), overlay(overlay) {}
 
 MeshInstances::MeshInstances() {
     glGenBuffers(1, &vbo);
@@ -30,10 +35,10 @@ void MeshInstances::PointAt(std::size_t first) const {
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
     constexpr auto stride = static_cast<GLsizei>(sizeof(MeshInstance));
     const std::uintptr_t base = first * sizeof(MeshInstance);
-    for (GLuint column = 0; column < 7; ++column) {  // four of the model matrix, colour, glow colour, params
-        const GLuint location = 3 + column;
+    for (GLuint vector = 0; vector < 5; ++vector) {  // three rows of the model matrix, colour, overlay
+        const GLuint location = 3 + vector;
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + column * sizeof(glm::vec4)));
+        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + vector * sizeof(glm::vec4)));
         glVertexAttribDivisor(location, 1);
     }
 }

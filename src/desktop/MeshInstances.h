@@ -11,11 +11,13 @@
 
 namespace Desktop {
 
+// Five vectors a vertex fetches: a software rasteriser fetches them for every vertex, not once.
 struct MeshInstance {
-    glm::mat4 model;
-    glm::vec4 color;      // the renderer's tint; alpha blends
-    glm::vec4 glowColor;  // of the highlight over the node; alpha scales the glow
-    glm::vec4 params;     // x: highlight towards white, y: glow
+    glm::vec4 rows[3];  // the model matrix's top rows; the bottom row of a placement is 0 0 0 1
+    glm::vec4 color;    // the renderer's tint; alpha blends
+    glm::vec4 overlay;  // what the lit colour is mixed towards (a hit flash's white, a glow) and how far
+
+    MeshInstance(const glm::mat4& model, glm::vec4 color, glm::vec4 overlay = glm::vec4(0.0f));
 };
 
 class MeshInstances {

@@ -68,9 +68,17 @@ MeshLibrary::~MeshLibrary() {
 
 const GpuMesh& MeshLibrary::For(const Engine::MeshRenderer& renderer) {
     if (!renderer.mesh) return shapes[static_cast<size_t>(renderer.shape)];
-    const auto found = cache.find(renderer.mesh.get());
+    return Held(renderer.mesh);
+}
+
+const GpuMesh& MeshLibrary::ShadowFor(const Engine::MeshRenderer& renderer) {
+    return renderer.shadowMesh ? Held(renderer.shadowMesh) : For(renderer);
+}
+
+const GpuMesh& MeshLibrary::Held(const std::shared_ptr<const Engine::MeshData>& data) {
+    const auto found = cache.find(data.get());
     if (found != cache.end() && !found->second.data.expired()) return found->second.gpu;
-    return Upload(renderer.mesh);
+    return Upload(data);
 }
 
 const GpuMesh& MeshLibrary::Upload(const std::shared_ptr<const Engine::MeshData>& data) {

@@ -28,6 +28,8 @@ public:
 
     // What `renderer` draws: its own mesh when it has one, else its shape's unit mesh.
     const GpuMesh& For(const Engine::MeshRenderer& renderer);
+    // What the sun's pass draws for `renderer`: its shadow mesh when it has one, else what it draws.
+    const GpuMesh& ShadowFor(const Engine::MeshRenderer& renderer);
     // Frees the buffers of procedural meshes whose last holder let go. Cheap; call once a frame.
     void DropUnheld();
     std::size_t CachedMeshes() const { return cache.size(); }
@@ -37,6 +39,7 @@ private:
         std::weak_ptr<const Engine::MeshData> data;  // expired: the address may be reused by a new mesh
         GpuMesh gpu;
     };
+    const GpuMesh& Held(const std::shared_ptr<const Engine::MeshData>& data);
     const GpuMesh& Upload(const std::shared_ptr<const Engine::MeshData>& data);
 
     std::array<GpuMesh, 5> shapes{};

@@ -98,9 +98,8 @@ MeshData FlatQuad() {
     return m;
 }
 
-}  // namespace
 
-Engine::MeshData PrimitiveMesh(Engine::MeshShape shape) {
+MeshData Built(Engine::MeshShape shape) {
     using Engine::MeshShape;
     switch (shape) {
         case MeshShape::Box: return Box();
@@ -111,5 +110,10 @@ Engine::MeshData PrimitiveMesh(Engine::MeshShape shape) {
     }
     return Box();
 }
+
+}  // namespace
+
+// The quads above each bring their own corners; a crowd's figures draw every shared one once.
+Engine::MeshData PrimitiveMesh(Engine::MeshShape shape) { return Engine::Welded(Built(shape)); }
 
 }  // namespace Desktop

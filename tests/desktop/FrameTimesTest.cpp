@@ -1,4 +1,5 @@
-// The --frame-times summary: mean and nearest-rank 99th percentile, over the latest samples.
+// The --frame-times summary: mean and nearest-rank 99th percentile, over the latest samples after the
+// warm-up frames, whose slowest step is told apart.
 #include <gtest/gtest.h>
 
 #include "desktop/FrameTimes.h"
@@ -18,6 +19,13 @@ TEST(FrameTimes, MeanAndNearestRankPercentileOfTheLatestSamples) {
               "frame times over 100 frames: mean 13.25 ms, p99 49.00 ms; update and render submit: mean 6.62 ms, p99 24.50 ms; "
               "render phase: mean 2.90 ms, p99 9.80 ms; draw calls per frame: mean 13.2, p99 49; "
               "mesh triangles per frame: mean 132, p99 490, of them in the shadow pass: mean 53, p99 196");
+    Desktop::FrameTimes warming(100, 2);
+    for (double step : {0.040, 0.030, 0.002}) warming.Add({0.016, step, step / 2, 1, 10, 4});
+    EXPECT_EQ(warming.Summary(),
+              "the first 2 frames (warm-up): update and render submit at most 40.00 ms; after them: "
+              "frame times over 1 frames: mean 16.00 ms, p99 16.00 ms; update and render submit: mean 2.00 ms, p99 2.00 ms; "
+              "render phase: mean 1.00 ms, p99 1.00 ms; draw calls per frame: mean 1.0, p99 1; "
+              "mesh triangles per frame: mean 10, p99 10, of them in the shadow pass: mean 4, p99 4");
     EXPECT_EQ(Desktop::FrameTimes().Summary(),
               "frame times over 0 frames: mean 0.00 ms, p99 0.00 ms; update and render submit: mean 0.00 ms, p99 0.00 ms; "
               "render phase: mean 0.00 ms, p99 0.00 ms; draw calls per frame: mean 0.0, p99 0; "

@@ -1,7 +1,7 @@
 // Procedural meshes as pixels and draw calls: the tint colours only the share of a mesh its vertices
 // give it, renderers of one mesh are one instanced draw (and one more for their shadow), the triangles
 // of both passes are counted, a steady frame allocates nothing, and the GPU copy of a mesh goes once
-// nothing holds it.
+// nothing holds it; a shadow mesh stands in for its mesh in the sun's pass.
 #include <memory>
 #include <string>
 
@@ -109,6 +109,19 @@ TEST_F(MeshDraw, RenderersOfOneMeshAreOneDrawAndOneMoreForTheirShadow) {
     const AllocationCounter::Window steady;
     for (int i = 0; i < 5; ++i) world.Step(1.0f / 60.0f);
     EXPECT_EQ(steady.Calls(), 0u) << "a steady frame reuses its lists";
+}
+
+TEST_F(MeshDraw, AShadowMeshStandsInForTheMeshInTheSunsPassOnly) {
+    const auto striped = StripedBox();  // four triangles
+    auto plain = std::make_shared<Engine::MeshData>();
+    plain->name = "plain face";
+    Face(*plain, -0.5f, 0.5f, -0.5f, 0.5f, -0.5f, {1, 1, 1, 1});  // two
+    for (int i = 0; i < 6; ++i) Add({i - 3.0f, 0, 0}, striped)->shadowMesh = plain;
+    Add({0, 2, 0}, striped);
+    world.Step(1.0f / 60.0f);
+    EXPECT_EQ(renderer->ShadowTriangles(), 6 * 2 + 4) << "the plain face for the six, the mesh itself for the last";
+    EXPECT_EQ(renderer->Triangles(), renderer->ShadowTriangles() + 7 * 4) << "the lit pass draws the mesh for all";
+    EXPECT_EQ(renderer->DrawCalls(), 4) << "a lit and a shadow draw for each shadow mesh";
 }
 
 TEST_F(MeshDraw, AMeshNothingHoldsLeavesTheGpuAndABrokenOneIsNotDrawn) {

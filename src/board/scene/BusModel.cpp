@@ -1,6 +1,6 @@
 // Each bus size is built once: length and seat count tell the sizes apart at a glance, the cab, lights
-// and bumper tell the front, and the seats show through the open top. Only the body and the cab are
-// rounded: from the camera's height smaller roundings cost triangles and show nothing.
+// and bumper tell the front, and the seats show through the open top. Only the body is rounded: from the
+// camera's height smaller roundings cost vertices and show nothing.
 #include "board/scene/BusModel.h"
 
 #include <array>
@@ -41,10 +41,13 @@ constexpr float CabLength = 0.38f;
 float Length(int busType) { return BoardGeometry::BusLength[static_cast<size_t>(busType)]; }
 int Seats(int busType) { return BoardGeometry::BusSeats[static_cast<size_t>(busType)]; }
 
+// Six sides and no inner end: a wheel is a few pixels across and its inner side faces the chassis.
 void Wheel(MeshBuilder& mesh, float x, float z) {
-    mesh.Cylinder(Place({x, WheelRadius, z}, {0, 0, 90}), WheelRadius, WheelWidth, Tyre, 8);
+    // Turned 90° about z, the wheel's local +y points to world -x.
+    mesh.Cylinder(Place({x, WheelRadius, z}, {0, 0, 90}), WheelRadius, WheelWidth, Tyre, 6,
+                  x > 0 ? Engine::Ends::Bottom : Engine::Ends::Top);
     const float face = x + (x > 0 ? 1.0f : -1.0f) * (WheelWidth / 2 + 0.002f);
-    mesh.Disc(Place({face, WheelRadius, z}, {0, 0, x > 0 ? -90.0f : 90.0f}), WheelRadius * 0.55f, Hub, 8);
+    mesh.Disc(Place({face, WheelRadius, z}, {0, 0, x > 0 ? -90.0f : 90.0f}), WheelRadius * 0.55f, Hub, 6);
 }
 
 void Shell(MeshBuilder& mesh, float length) {
@@ -62,8 +65,8 @@ void Shell(MeshBuilder& mesh, float length) {
                  Faces::NoBottom);
     mesh.Box(Place({0, BodyTop + 0.04f, -half + 0.055f}), {w - 0.04f, 0.1f, 0.09f}, DeepPaint, Faces::NoBottom);
     constexpr float CabHeight = CabTop - BodyTop + 0.04f;  // reaches down into the body, its top at CabTop
-    mesh.RoundedBox(Place({0, CabTop - CabHeight / 2, half - CabLength / 2 - 0.01f}), {w - 0.02f, CabHeight, CabLength},
-                    0.06f, Paint, Faces::NoBottom);
+    mesh.Box(Place({0, CabTop - CabHeight / 2, half - CabLength / 2 - 0.01f}), {w - 0.02f, CabHeight, CabLength}, Paint,
+             Faces::NoBottom);
 }
 
 void Windows(MeshBuilder& mesh, float length, int rows) {
@@ -101,8 +104,9 @@ void Lights(MeshBuilder& mesh, float length) {
 void SeatGrid(MeshBuilder& mesh, int busType) {
     for (int seat = 0; seat < Seats(busType); ++seat) {
         const glm::vec3 at = SeatPosition(busType, seat);
-        // Plain boxes: seen from above a seat's rounding would cost more triangles than it shows.
-        mesh.Box(Place({at.x, BodyTop + 0.035f, at.z}), {0.3f, 0.05f, 0.27f}, Cushion, Faces::NoBottom);
+        // Plain boxes: seen from above a seat's rounding would cost more triangles than it shows, and the
+        // cushion's low sides hardly show at all.
+        mesh.Box(Place({at.x, BodyTop + 0.035f, at.z}), {0.3f, 0.05f, 0.27f}, Cushion, Faces::PlusY);
         mesh.Box(Place({at.x, BodyTop + 0.1f, at.z - 0.15f}), {0.3f, 0.17f, 0.05f}, Cushion, Faces::NoBottom);
     }
 }
@@ -125,6 +129,16 @@ std::shared_ptr<const Engine::MeshData> BuildDetails(int busType) {
     if (busType == 2) axles.push_back(-half + 0.86f);
     for (float z : axles)
         for (float side : {-1.0f, 1.0f}) Wheel(mesh, side * WheelX, z);
+    return mesh.Share();
+}
+
+std::shared_ptr<const Engine::MeshData> BuildShadow(int busType) {
+    const float length = Length(busType);
+    const float w = BoardGeometry::BusWidth;
+    MeshBuilder mesh("BusShadow" + std::to_string(Seats(busType)));
+    mesh.Box(Place({0, (0.08f + BodyTop) / 2, 0}), {w, BodyTop - 0.08f, length}, Paint, Faces::NoBottom);
+    mesh.Box(Place({0, (BodyTop + CabTop) / 2, length / 2 - CabLength / 2 - 0.01f}), {w - 0.02f, CabTop - BodyTop, CabLength},
+             Paint, Faces::NoBottom);
     return mesh.Share();
 }
 
@@ -158,6 +172,12 @@ std::shared_ptr<const Engine::MeshData> Body(int busType) {
 std::shared_ptr<const Engine::MeshData> Details(int busType) {
     static const std::array<std::shared_ptr<const Engine::MeshData>, 3> meshes{BuildDetails(0), BuildDetails(1),
                                                                                BuildDetails(2)};
+    return meshes[static_cast<size_t>(busType)];
+}
+
+std::shared_ptr<const Engine::MeshData> Shadow(int busType) {
+    static const std::array<std::shared_ptr<const Engine::MeshData>, 3> meshes{BuildShadow(0), BuildShadow(1),
+                                                                               BuildShadow(2)};
     return meshes[static_cast<size_t>(busType)];
 }
 

@@ -20,6 +20,8 @@ glm::vec3 SeatPosition(int busType, int seat);
 // triangles to the sun's pass for shadows the body's already covers.
 std::shared_ptr<const Engine::MeshData> Body(int busType);
 std::shared_ptr<const Engine::MeshData> Details(int busType);
+// Plain boxes of the body and the cab, which the sun's pass draws in the body's place.
+std::shared_ptr<const Engine::MeshData> Shadow(int busType);
 // The glass over the seats, drawn see-through; it comes off on the way into the bays.
 std::shared_ptr<const Engine::MeshData> Roof(int busType);
 // Height of the cab's flat roof at the front, where the colour mark lies, and its centre along the bus.

@@ -53,6 +53,7 @@ Engine::Node* BuildBus(Engine::Node* parent, int busType) {
     car->scaleSpring->damping = PopDamping;
     car->model = Engine::Node::Create("Model", springNode);
     Engine::MeshRenderer* body = Looks::Mesh(car->model, "Body", BusModel::Body(busType), glm::vec3(0.0f));
+    body->shadowMesh = BusModel::Shadow(busType);
     car->carRenders.push_back(body);
     car->carRenders.push_back(
         Looks::Mesh(car->model, "Details", BusModel::Details(busType), glm::vec3(0.0f), Looks::White, false));

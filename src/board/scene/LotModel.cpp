@@ -31,9 +31,10 @@ constexpr float ExitReach = 40.0f;                      // the exit lane runs of
 constexpr float ApronTopZ = 10.25f;
 constexpr float KerbWidth = 0.22f, KerbHeight = 0.1f;
 
-// A flat rectangle between two corners, (x, z), at `y`.
+// A flat rectangle between two corners, (x, z), at `y`: its top only, its edges are a hair high.
 void Patch(MeshBuilder& mesh, float minX, float minZ, float maxX, float maxZ, float y, MeshPaint paint) {
-    mesh.Box(Place({(minX + maxX) / 2, y - 0.005f, (minZ + maxZ) / 2}), {maxX - minX, 0.01f, maxZ - minZ}, paint);
+    mesh.Box(Place({(minX + maxX) / 2, y - 0.005f, (minZ + maxZ) / 2}), {maxX - minX, 0.01f, maxZ - minZ}, paint,
+             Engine::BoxFaces::PlusY);
 }
 
 // Dashes along a straight piece of the road's centre line.
@@ -53,13 +54,17 @@ void Dashes(MeshBuilder& mesh, float fromX, float fromZ, float toX, float toZ) {
 // A raised kerb between two corners.
 void KerbRun(MeshBuilder& mesh, float minX, float minZ, float maxX, float maxZ) {
     mesh.RoundedBox(Place({(minX + maxX) / 2, KerbHeight / 2 - 0.02f, (minZ + maxZ) / 2}),
-                    {maxX - minX, KerbHeight + 0.04f, maxZ - minZ}, 0.03f, Kerb);
+                    {maxX - minX, KerbHeight + 0.04f, maxZ - minZ}, 0.03f, Kerb, Engine::BoxFaces::NoBottom);
 }
 
 std::shared_ptr<const Engine::MeshData> Build() {
     MeshBuilder mesh("LotGround");
-    // The road: the ring round the lot and the exit lane on to the right.
-    Patch(mesh, -OuterX, OuterMinZ, OuterX, OuterMaxZ, RoadLevel, Road);
+    // The road: the ring round the lot, in four bands so that none lies under the lot, and the exit lane
+    // on to the right.
+    Patch(mesh, -OuterX, OuterMinZ, OuterX, LotMinZ, RoadLevel, Road);
+    Patch(mesh, -OuterX, LotMaxZ, OuterX, OuterMaxZ, RoadLevel, Road);
+    Patch(mesh, -OuterX, LotMinZ, LotMinX, LotMaxZ, RoadLevel, Road);
+    Patch(mesh, LotMaxX, LotMinZ, OuterX, LotMaxZ, RoadLevel, Road);
     Patch(mesh, OuterX, LotMaxZ, ExitReach, OuterMaxZ + 0.5f, RoadLevel, Road);
     Dashes(mesh, RoadMinX, RoadMinZ, RoadMaxX, RoadMinZ);
     Dashes(mesh, RoadMinX, RoadMaxZ, RoadMaxX, RoadMaxZ);
@@ -86,7 +91,8 @@ std::shared_ptr<const Engine::MeshData> Build() {
     KerbRun(mesh, OuterX, OuterMinZ, OuterX + KerbWidth, LotMaxZ);
     for (float x : {-OuterX - KerbWidth / 2, OuterX + KerbWidth / 2})
         for (float z = OuterMinZ + 0.6f; z < LotMaxZ - 0.5f; z += 2.0f)
-            mesh.Box(Place({x, KerbHeight + 0.001f, z}), {KerbWidth + 0.002f, 0.002f, 0.5f}, KerbStripe);
+            mesh.Box(Place({x, KerbHeight + 0.001f, z}), {KerbWidth + 0.002f, 0.002f, 0.5f}, KerbStripe,
+                     Engine::BoxFaces::PlusY);
     return mesh.Share();
 }
 

@@ -72,7 +72,7 @@ Mesh BuildTower() {
 Mesh BuildHouse() {
     MeshBuilder mesh("House");
     constexpr float W = 2.0f, H = 1.4f, D = 1.4f;
-    mesh.Box(Place({0, H / 2, 0}), {W, H, D}, Tinted);
+    mesh.Box(Place({0, H / 2, 0}), {W, H, D}, Tinted, Engine::BoxFaces::NoBottom);
     // A gable roof: two slopes meeting over the middle, ridge along x.
     for (float side : {-1.0f, 1.0f})
         mesh.Box(Place({0, H + 0.3f, side * 0.38f}, {side * 38.0f, 0, 0}), {W + 0.2f, 0.08f, 1.0f}, Slate);
@@ -103,13 +103,13 @@ Mesh BuildLamp() {
 
 Mesh BuildWater() {
     MeshBuilder mesh("Water");
-    mesh.Box(Place({0, -0.01f, 0}), {WaterSize, 0.02f, WaterSize}, Sea);
+    mesh.Box(Place({0, -0.01f, 0}), {WaterSize, 0.02f, WaterSize}, Sea, Engine::BoxFaces::PlusY);
     // Short ripples in a loose staggered pattern.
     for (int row = 0; row < 14; ++row) {
         for (int col = 0; col < 12; ++col) {
             const float x = -WaterSize / 2 + 1.6f + 3.2f * static_cast<float>(col) + (row % 2) * 1.6f;
             const float z = -WaterSize / 2 + 1.3f + 2.8f * static_cast<float>(row);
-            mesh.Box(Place({x, 0.002f, z}), {0.9f, 0.004f, 0.07f}, Ripple);
+            mesh.Box(Place({x, 0.002f, z}), {0.9f, 0.004f, 0.07f}, Ripple, Engine::BoxFaces::PlusY);
         }
     }
     return mesh.Share();
@@ -117,7 +117,7 @@ Mesh BuildWater() {
 
 Mesh BuildQuay() {
     MeshBuilder mesh("Quay");
-    mesh.Box(Place({0, 0.05f, 0}), {WaterSize, 0.3f, 0.5f}, Stone);
+    mesh.Box(Place({0, 0.05f, 0}), {WaterSize, 0.3f, 0.5f}, Stone, Engine::BoxFaces::NoBottom);
     for (float x = -WaterSize / 2 + 2; x < WaterSize / 2; x += 4)
         mesh.Cylinder(Place({x, 0.3f, -0.12f}), 0.08f, 0.2f, Pole, 8);
     return mesh.Share();
@@ -125,9 +125,9 @@ Mesh BuildQuay() {
 
 Mesh BuildPier() {
     MeshBuilder mesh("Pier");
-    mesh.Box(Place({0, 0.04f, 0}), {1.5f, 0.08f, WaterSize}, Deck);
+    mesh.Box(Place({0, 0.04f, 0}), {1.5f, 0.08f, WaterSize}, Deck, Engine::BoxFaces::NoBottom);
     for (float z = -WaterSize / 2 + 0.5f; z < WaterSize / 2; z += 0.5f)
-        mesh.Box(Place({0, 0.081f, z}), {1.5f, 0.002f, 0.03f}, Wood);
+        mesh.Box(Place({0, 0.081f, z}), {1.5f, 0.002f, 0.03f}, Wood, Engine::BoxFaces::PlusY);
     return mesh.Share();
 }
 

@@ -25,12 +25,13 @@ void Strip(MeshBuilder& mesh, glm::vec2 from, glm::vec2 to, float width, bool ed
     const glm::vec2 centre = (from + to) / 2.0f;
     const float length = std::abs(alongX ? to.x - from.x : to.y - from.y);
     const glm::vec3 size = alongX ? glm::vec3{length, 0.02f, width} : glm::vec3{width, 0.02f, length};
-    mesh.Box(Place({centre.x, Level - 0.01f, centre.y}), size, Paving);
+    mesh.Box(Place({centre.x, Level - 0.01f, centre.y}), size, Paving, Engine::BoxFaces::NoBottom);
     // Joints between the slabs, across the strip.
     for (float s = SlabPitch; s < length - 0.1f; s += SlabPitch) {
         const float along = (alongX ? std::min(from.x, to.x) : std::min(from.y, to.y)) + s;
         const glm::vec3 at = alongX ? glm::vec3{along, Level + 0.001f, centre.y} : glm::vec3{centre.x, Level + 0.001f, along};
-        mesh.Box(Place(at), alongX ? glm::vec3{0.03f, 0.002f, width} : glm::vec3{width, 0.002f, 0.03f}, Joint);
+        mesh.Box(Place(at), alongX ? glm::vec3{0.03f, 0.002f, width} : glm::vec3{width, 0.002f, 0.03f}, Joint,
+                 Engine::BoxFaces::PlusY);
     }
     if (!edged) return;
     for (float side : {-1.0f, 1.0f}) {
@@ -39,7 +40,7 @@ void Strip(MeshBuilder& mesh, glm::vec2 from, glm::vec2 to, float width, bool ed
                                     : glm::vec3{centre.x + offset, EdgeHeight / 2, centre.y};
         const glm::vec3 edge = alongX ? glm::vec3{length + 2 * EdgeWidth, EdgeHeight, EdgeWidth}
                                       : glm::vec3{EdgeWidth, EdgeHeight, length + 2 * EdgeWidth};
-        mesh.RoundedBox(Place(at), edge, 0.02f, Edge);
+        mesh.RoundedBox(Place(at), edge, 0.02f, Edge, Engine::BoxFaces::NoBottom);
     }
 }
 

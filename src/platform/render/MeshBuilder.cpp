@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdint>
-#include <unordered_map>
 #include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -35,25 +33,6 @@ float SignedArea(std::span<const glm::vec2> outline) {
 }
 
 bool HasFace(unsigned faces, int axis, float side) { return (faces >> (axis * 2 + (side > 0 ? 1 : 0))) & 1u; }
-
-// A vertex's every attribute to a hundredth of a millimetre (or of a colour step): equal keys, one vertex.
-struct VertexKey {
-    std::array<std::int32_t, 10> q;
-    explicit VertexKey(const MeshVertex& v) {
-        const std::array<float, 10> f{v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y,
-                                      v.normal.z, v.color.r,    v.color.g,    v.color.b,  v.color.a};
-        for (std::size_t i = 0; i < f.size(); ++i) q[i] = static_cast<std::int32_t>(std::lround(f[i] * 1e5f));
-    }
-    bool operator==(const VertexKey&) const = default;
-};
-
-struct VertexKeyHash {
-    std::size_t operator()(const VertexKey& key) const {
-        std::size_t h = 0;
-        for (std::int32_t x : key.q) h = h * 1000003u ^ static_cast<std::uint32_t>(x);
-        return h;
-    }
-};
 
 float Cross(glm::vec2 o, glm::vec2 a, glm::vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
@@ -129,20 +108,7 @@ std::vector<glm::vec2> StarOutline(int points, float outerRadius, float innerRad
 
 MeshBuilder::MeshBuilder(std::string name) { mesh_.name = std::move(name); }
 
-std::shared_ptr<const MeshData> MeshBuilder::Share() const {
-    auto welded = std::make_shared<MeshData>();
-    welded->name = mesh_.name;
-    welded->indices.reserve(mesh_.indices.size());
-    std::vector<std::uint32_t> remap(mesh_.vertices.size());
-    std::unordered_map<VertexKey, std::uint32_t, VertexKeyHash> seen;
-    for (std::size_t i = 0; i < mesh_.vertices.size(); ++i) {
-        const auto [at, added] = seen.try_emplace(VertexKey(mesh_.vertices[i]), static_cast<std::uint32_t>(welded->vertices.size()));
-        if (added) welded->vertices.push_back(mesh_.vertices[i]);
-        remap[i] = at->second;
-    }
-    for (std::uint32_t index : mesh_.indices) welded->indices.push_back(remap[index]);
-    return welded;
-}
+std::shared_ptr<const MeshData> MeshBuilder::Share() const { return std::make_shared<const MeshData>(Welded(mesh_)); }
 
 std::uint32_t MeshBuilder::Vertex(const Placement& place, glm::vec3 position, glm::vec3 normal, MeshPaint paint) {
     const glm::vec3 n = place.normals * normal;
@@ -263,19 +229,20 @@ void MeshBuilder::Fan(const Placement& place, float y, float radius, float norma
     for (std::uint32_t s = 0; s < ring; ++s) Triangle(centre, centre + 1 + s, centre + 1 + (s + 1) % ring);
 }
 
-MeshBuilder& MeshBuilder::Cylinder(const glm::mat4& at, float radius, float height, MeshPaint paint, int segments) {
-    return Cone(at, radius, radius, height, paint, segments);
+MeshBuilder& MeshBuilder::Cylinder(const glm::mat4& at, float radius, float height, MeshPaint paint, int segments,
+                                   unsigned ends) {
+    return Cone(at, radius, radius, height, paint, segments, ends);
 }
 
 MeshBuilder& MeshBuilder::Cone(const glm::mat4& at, float bottomRadius, float topRadius, float height,
-                               MeshPaint paint, int segments) {
+                               MeshPaint paint, int segments, unsigned ends) {
     const Placement place(at);
     const glm::vec2 slope = glm::normalize(glm::vec2{height, bottomRadius - topRadius});
     const std::array<glm::vec4, 2> side{glm::vec4{bottomRadius, -height / 2, slope.x, slope.y},
                                         glm::vec4{topRadius, height / 2, slope.x, slope.y}};
     Lathe(place, side, paint, segments);
-    if (topRadius > 0) Fan(place, height / 2, topRadius, 1.0f, paint, segments);
-    if (bottomRadius > 0) Fan(place, -height / 2, bottomRadius, -1.0f, paint, segments);
+    if (topRadius > 0 && (ends & Ends::Top)) Fan(place, height / 2, topRadius, 1.0f, paint, segments);
+    if (bottomRadius > 0 && (ends & Ends::Bottom)) Fan(place, -height / 2, bottomRadius, -1.0f, paint, segments);
     return *this;
 }
 

@@ -50,6 +50,11 @@ constexpr unsigned All = 63u;
 constexpr unsigned NoBottom = All & ~MinusY;  // the camera and the sun are always above
 }  // namespace BoxFaces
 
+// The flat ends of a cylinder or cone, by local y.
+namespace Ends {
+constexpr unsigned Bottom = 1u, Top = 2u, Both = 3u;
+}  // namespace Ends
+
 class MeshBuilder {
 public:
     explicit MeshBuilder(std::string name);
@@ -60,10 +65,11 @@ public:
     MeshBuilder& RoundedBox(const glm::mat4& at, glm::vec3 size, float bevel, MeshPaint paint,
                             unsigned faces = BoxFaces::All);
     // Axis along local y; a wheel is a cylinder turned 90° about z.
-    MeshBuilder& Cylinder(const glm::mat4& at, float radius, float height, MeshPaint paint, int segments = 16);
+    MeshBuilder& Cylinder(const glm::mat4& at, float radius, float height, MeshPaint paint, int segments = 16,
+                          unsigned ends = Ends::Both);
     // A cone or frustum along local y: `bottomRadius` at -height/2, `topRadius` at +height/2.
     MeshBuilder& Cone(const glm::mat4& at, float bottomRadius, float topRadius, float height, MeshPaint paint,
-                      int segments = 16);
+                      int segments = 16, unsigned ends = Ends::Both);
     MeshBuilder& Sphere(const glm::mat4& at, float radius, MeshPaint paint, int segments = 14);
     // Axis along local y, `height` end to end (at least the diameter).
     MeshBuilder& Capsule(const glm::mat4& at, float radius, float height, MeshPaint paint, int segments = 12);

@@ -25,4 +25,9 @@ struct MeshData {
     std::vector<std::uint32_t> indices;
 };
 
+// `mesh` with each vertex once: a vertex equal to an earlier one in every attribute (to a hundredth of a
+// millimetre) is dropped and its indices point at the first. Where faces meet in a corner of one normal
+// and paint, the corner is shaded once.
+MeshData Welded(const MeshData& mesh);
+
 }  // namespace Engine

@@ -31,6 +31,9 @@ public:
     // mixed with `color` by each vertex's tint share; `color.a` still decides blending.
     std::shared_ptr<const MeshData> mesh;
     bool castShadow = true;   // flat ground paint casts none
+    // When set, the sun's pass draws this in the mesh's place (same units, same `size`): a plainer shape
+    // casts the same shadow with fewer vertices.
+    std::shared_ptr<const MeshData> shadowMesh;
 };
 
 }  // namespace Engine

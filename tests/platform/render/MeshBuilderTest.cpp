@@ -1,5 +1,6 @@
 // The mesh builder: every part lands inside the bounds it was asked for, faces outward (also under a
-// mirroring transform), keeps its indices in range, and flat outlines cover exactly their own area.
+// mirroring transform), keeps its indices in range, flat outlines cover exactly their own area, parts
+// leave out the faces asked, and a shared mesh keeps each corner once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -126,4 +127,41 @@ TEST(MeshBuilder, FlatOutlinesFaceUpAndCoverExactlyTheirArea) {
         }
         EXPECT_NEAR(area, flat.area, 0.01f * flat.area);
     }
+}
+
+TEST(MeshBuilder, LeftOutFacesAreLeftOutAndSharedCornersAreShadedOnce) {
+    struct FacesCase {
+        const char* name;
+        std::function<void(MeshBuilder&)> add;
+        std::size_t triangles;
+        glm::vec3 missing;  // no triangle faces this way
+    };
+    namespace Faces = BoxFaces;
+    const FacesCase cases[] = {
+        {"box without its bottom", [](MeshBuilder& b) { b.Box(glm::mat4{1.0f}, {1, 1, 1}, kPaint, Faces::NoBottom); }, 10, {0, -1, 0}},
+        {"box top as a panel", [](MeshBuilder& b) { b.Box(glm::mat4{1.0f}, {1, 0, 1}, kPaint, Faces::PlusY); }, 2, {0, -1, 0}},
+        {"rounded box without its bottom", [](MeshBuilder& b) { b.RoundedBox(glm::mat4{1.0f}, {2, 1, 2}, 0.2f, kPaint, Faces::NoBottom); },
+         5 * 18, {0, -1, 0}},
+        {"cylinder with its top end only", [](MeshBuilder& b) { b.Cylinder(glm::mat4{1.0f}, 0.5f, 1, kPaint, 6, Ends::Top); }, 12 + 6, {0, -1, 0}},
+    };
+    for (const FacesCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        MeshBuilder builder(c.name);
+        c.add(builder);
+        const auto mesh = builder.Share();
+        ExpectWellFormed(*mesh);
+        EXPECT_EQ(mesh->indices.size() / 3, c.triangles);
+        for (std::size_t t = 0; t < mesh->indices.size(); t += 3)
+            ASSERT_LT(glm::dot(glm::normalize(FaceNormal(*mesh, t)), c.missing), 0.99f) << "triangle " << t / 3;
+    }
+    // A rounded box's faces meet on its bevels, where corners of one normal are kept once.
+    MeshBuilder rounded("rounded");
+    rounded.RoundedBox(glm::mat4{1.0f}, {2, 1, 2}, 0.2f, kPaint);
+    const auto shared = rounded.Share();
+    EXPECT_LT(shared->vertices.size(), 6u * 16u) << "six faces of 4 x 4 corners, the bevels' corners shared";
+    for (std::size_t i = 0; i < shared->vertices.size(); ++i)
+        for (std::size_t j = i + 1; j < shared->vertices.size(); ++j)
+            ASSERT_FALSE(glm::length(shared->vertices[i].position - shared->vertices[j].position) < 1e-6f &&
+                         glm::length(shared->vertices[i].normal - shared->vertices[j].normal) < 1e-6f)
+                << "corners " << i << " and " << j << " are one";
 }
