@@ -38,7 +38,7 @@ run() {
     mkdir -p "$data"
     figures=$(LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x2048x24" \
         "$bin/busyard" --data-dir "$data" --autoplay --frames "$frames" --size "$size" --frame-times "$@" 2>/dev/null |
-        grep '^frame times' || echo "no figures: the run failed")
+        grep 'frame times over' || echo "no figures: the run failed")
     first=$(grep -o 'First frame after [0-9]* ms' "$data/busyard.log" || echo "First frame not logged")
     echo "$name $size: $figures; $first"
 }

@@ -60,10 +60,11 @@ void Shell(MeshBuilder& mesh, float length) {
     // Open top: the floor inside a rim, the cab's roof at the front.
     mesh.Box(Place({0, BodyTop + 0.003f, -CabLength / 2 + 0.02f}), {w - 0.14f, 0.01f, length - CabLength - 0.12f}, Floor,
              Faces::PlusY);
+    // The rim's ends butt on to the cab and each other.
+    constexpr unsigned Across = Faces::PlusY | Faces::MinusX | Faces::PlusX, Along = Faces::PlusY | Faces::MinusZ | Faces::PlusZ;
     for (float side : {-1.0f, 1.0f})
-        mesh.Box(Place({side * (w / 2 - 0.045f), BodyTop + 0.04f, -0.0f}), {0.09f, 0.1f, length - 0.04f}, DeepPaint,
-                 Faces::NoBottom);
-    mesh.Box(Place({0, BodyTop + 0.04f, -half + 0.055f}), {w - 0.04f, 0.1f, 0.09f}, DeepPaint, Faces::NoBottom);
+        mesh.Box(Place({side * (w / 2 - 0.045f), BodyTop + 0.04f, -0.0f}), {0.09f, 0.1f, length - 0.04f}, DeepPaint, Across);
+    mesh.Box(Place({0, BodyTop + 0.04f, -half + 0.055f}), {w - 0.04f, 0.1f, 0.09f}, DeepPaint, Along);
     constexpr float CabHeight = CabTop - BodyTop + 0.04f;  // reaches down into the body, its top at CabTop
     mesh.Box(Place({0, CabTop - CabHeight / 2, half - CabLength / 2 - 0.01f}), {w - 0.02f, CabHeight, CabLength}, Paint,
              Faces::NoBottom);
@@ -105,9 +106,10 @@ void SeatGrid(MeshBuilder& mesh, int busType) {
     for (int seat = 0; seat < Seats(busType); ++seat) {
         const glm::vec3 at = SeatPosition(busType, seat);
         // Plain boxes: seen from above a seat's rounding would cost more triangles than it shows, and the
-        // cushion's low sides hardly show at all.
+        // cushion's low sides and the back's thin ends hardly show at all.
         mesh.Box(Place({at.x, BodyTop + 0.035f, at.z}), {0.3f, 0.05f, 0.27f}, Cushion, Faces::PlusY);
-        mesh.Box(Place({at.x, BodyTop + 0.1f, at.z - 0.15f}), {0.3f, 0.17f, 0.05f}, Cushion, Faces::NoBottom);
+        mesh.Box(Place({at.x, BodyTop + 0.1f, at.z - 0.15f}), {0.3f, 0.17f, 0.05f}, Cushion,
+                 Faces::PlusY | Faces::MinusZ | Faces::PlusZ);
     }
 }
 

@@ -53,6 +53,15 @@ std::shared_ptr<const Engine::MeshData> BuildBlob() {
     return mesh.Share();
 }
 
+// Both eyes in one mesh, their front and top faces only: a pixel or two each, they cost a crowd little.
+std::shared_ptr<const Engine::MeshData> BuildEyes() {
+    Engine::MeshBuilder mesh("Eyes");
+    for (const float side : {1.0f, -1.0f})
+        mesh.Box(Engine::Place({side * 0.055f, 0.02f, headDiameter * 0.44f}), glm::vec3(0.05f), {glm::vec3(eyes), 0.0f},
+                 Engine::BoxFaces::PlusZ | Engine::BoxFaces::PlusY);
+    return mesh.Share();
+}
+
 // Under every other transparent draw, so that all the blobs of a frame go in one instanced draw.
 constexpr int blobSortingOrder = -1;
 
@@ -91,9 +100,8 @@ void Build(Stickman& stickman, Engine::Node* root, int poolIndex) {
     Engine::Node* head = Joint(torso, Leaf(HeadPath), {0.0f, neckHeight, 0.0f});
     Limb(head, MeshShape::Sphere, glm::vec3(0.0f), glm::vec3(headDiameter), skin);
     // The eyes show which way the passenger looks.
-    for (const float side : {1.0f, -1.0f})
-        Limb(Joint(head, "Eye", {side * 0.055f, 0.02f, headDiameter * 0.44f}), MeshShape::Box, glm::vec3(0.0f),
-             glm::vec3(0.05f), eyes);
+    Engine::MeshRenderer* eyePair = Limb(head, MeshShape::Box, glm::vec3(0.0f), glm::vec3(1.0f), glm::vec4(1.0f));
+    eyePair->mesh = Engine::BuiltOnce<BuildEyes>();
     stickman.headTop = Joint(head, "HeadTop", {0.0f, HeadTopHeight - HipHeight - neckHeight, 0.0f});
     stickman.highlightEffect = stickman.render;
 
