@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -73,17 +74,21 @@ void GlRenderer::Collect(const Engine::Node& node, const glm::vec3& cameraPositi
     if (!node.ActiveInHierarchy()) return;
     if (const Engine::HighlightItem* own = HighlightOf(node)) highlight = own;
     // One pass over the components hands each drawable kind to its drawer.
+    // The drawable kinds are final: their exact type says what they are, cheaper than a cast that walks
+    // the hierarchy of every other component.
     for (const auto& c : node.Components()) {
-        if (const auto* label = dynamic_cast<const Engine::TextLabel*>(c.get())) {
-            texts.Add(*label);
+        const std::type_info& kind = typeid(*c);
+        if (kind == typeid(Engine::TextLabel)) {
+            texts.Add(static_cast<const Engine::TextLabel&>(*c));
             continue;
         }
-        if (const auto* sprite = dynamic_cast<const Engine::WorldSprite*>(c.get())) {
-            worldSprites.Add(*sprite);
+        if (kind == typeid(Engine::WorldSprite)) {
+            worldSprites.Add(static_cast<const Engine::WorldSprite&>(*c));
             continue;
         }
-        const auto* renderer = dynamic_cast<const Engine::MeshRenderer*>(c.get());
-        if (!renderer || !renderer->IsActiveAndEnabled()) continue;
+        if (kind != typeid(Engine::MeshRenderer)) continue;
+        const auto* renderer = static_cast<const Engine::MeshRenderer*>(c.get());
+        if (!renderer->IsActiveAndEnabled()) continue;
         const GpuMesh& gpu = meshes.For(*renderer);
         if (gpu.indexCount == 0) continue;
         const glm::mat4 model = glm::scale(glm::translate(node.LocalToWorldMatrix(), renderer->offset), renderer->size);

@@ -19,7 +19,7 @@ enum class MeshShape {
     Quad,      // flat square in the local x-z plane, facing +y (seen from above), size.x × size.z
 };
 
-class MeshRenderer : public Behaviour {
+class MeshRenderer final : public Behaviour {
 public:
     MeshShape shape = MeshShape::Box;
     glm::vec3 size{1.0f};     // metres, before the node's scale

@@ -9,7 +9,7 @@
 
 namespace Engine {
 
-class TextLabel : public Behaviour {
+class TextLabel final : public Behaviour {
 public:
     std::string text;         // UTF-8
     float height = 0.6f;      // metres from the top of the line to its bottom, before the node's scale

@@ -10,7 +10,7 @@
 
 namespace Engine {
 
-class WorldSprite : public Behaviour {
+class WorldSprite final : public Behaviour {
 public:
     std::string sprite;      // the sprite's file stem in the sprites folder
     float height = 1.0f;     // metres, before the node's scale; the width keeps the sprite's shape
