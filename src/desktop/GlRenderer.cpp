@@ -92,9 +92,19 @@ void GlRenderer::Collect(const Engine::Node& node, const glm::vec3& cameraPositi
         const GpuMesh& gpu = meshes.For(*renderer);
         if (gpu.indexCount == 0) continue;
         const glm::mat4 model = glm::scale(glm::translate(node.LocalToWorldMatrix(), renderer->offset), renderer->size);
-        const float depth = glm::distance(glm::vec3(model[3]), cameraPosition);
+        const glm::vec3 centre(model[3]);
+        const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
+        const bool seen = view.Touches(centre, gpu.radius * scale);
+        const float depth = glm::distance(centre, cameraPosition);
+        if (renderer->color.a < 0.999f) {
+            if (seen) transparent.push_back({renderer, &gpu, &gpu, model, depth, highlight, Reach::View});
+            continue;
+        }
         const GpuMesh* caster = renderer->castShadow ? &meshes.ShadowFor(*renderer) : &gpu;
-        (renderer->color.a < 0.999f ? transparent : opaque).push_back({renderer, &gpu, caster, model, depth, highlight});
+        const bool casts = renderer->castShadow && sun.Touches(centre, caster->radius * scale);
+        if (!seen && !casts) continue;
+        opaque.push_back({renderer, &gpu, casts ? caster : &gpu, model, depth, highlight,
+                          !seen ? Reach::Shadow : casts ? Reach::Both : Reach::View});
     }
     for (const auto& child : node.Children()) Collect(*child, cameraPosition, highlight);
 }
@@ -108,14 +118,16 @@ void GlRenderer::BuildInstances(const Engine::Camera& camera) {
     std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) {
         if (a.gpu != b.gpu) return a.gpu < b.gpu;
         if (a.caster != b.caster) return a.caster < b.caster;
-        return a.renderer->castShadow > b.renderer->castShadow;
+        return a.reach < b.reach;
     });
     for (Item& item : opaque) {
         item.instance = instances.Add(InstanceOf(item.model, *item.renderer, item.highlight));
         if (batches.empty() || batches.back().gpu != item.gpu || batches.back().caster != item.caster)
-            batches.push_back({item.gpu, item.caster, item.instance, 0, 0});
-        ++batches.back().count;
-        if (item.renderer->castShadow) ++batches.back().casters;
+            batches.push_back({item.gpu, item.caster, item.instance, 0});
+        Batch& batch = batches.back();
+        ++batch.count;
+        if (item.reach == Reach::Shadow) ++batch.shadowOnly;
+        if (item.reach != Reach::View) ++batch.casters;
     }
     std::sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) {
         if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
@@ -125,7 +137,7 @@ void GlRenderer::BuildInstances(const Engine::Camera& camera) {
     // An outline is the mesh grown by its width in pixels at its distance.
     const float tanHalf = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
     for (const Item& item : opaque) {
-        if (!item.highlight || item.highlight->outlineWidth <= 0) continue;
+        if (!Outlined(item)) continue;
         const float worldPerPixel = (camera.orthographic ? 2 * camera.orthographicSize : 2 * item.depth * tanHalf) /
                                     static_cast<float>(std::max(viewportHeight, 1));
         const float grow = 2 * item.highlight->outlineWidth * worldPerPixel;
@@ -145,8 +157,11 @@ void GlRenderer::DrawInstances(const GpuMesh& gpu, std::size_t first, std::size_
     triangles += gpu.indexCount / 3 * static_cast<int>(count);
 }
 
-void GlRenderer::DrawShadows(ShadowMap& map) {
-    map.Fit(kTowardsSun, shadowBoxMin, shadowBoxMax);
+bool GlRenderer::Outlined(const Item& item) {
+    return item.reach != Reach::Shadow && item.highlight && item.highlight->outlineWidth > 0;
+}
+
+void GlRenderer::DrawShadows(const ShadowMap& map) {
     map.BeginDraw();
     glUseProgram(depth.Id());
     glUniformMatrix4fv(uDepthLightViewProjection, 1, GL_FALSE, glm::value_ptr(map.LightViewProjection()));
@@ -167,12 +182,12 @@ void GlRenderer::DrawOutlines() {
     glDepthMask(GL_FALSE);
     size_t next = 0;
     for (const Item& item : opaque)
-        if (item.highlight && item.highlight->outlineWidth > 0) DrawInstances(*item.gpu, outlines[next++], 1);
+        if (Outlined(item)) DrawInstances(*item.gpu, outlines[next++], 1);
     glUniform1i(uLit.flat, 0);
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LEQUAL);
     for (const Item& item : opaque)
-        if (item.highlight && item.highlight->outlineWidth > 0) DrawInstances(*item.gpu, item.instance, 1);
+        if (Outlined(item)) DrawInstances(*item.gpu, item.instance, 1);
     glDepthFunc(GL_LESS);
 }
 
@@ -191,6 +206,12 @@ void GlRenderer::Render(Engine::World& world) {
 
 void GlRenderer::DrawScene(Engine::World& world, const Engine::Camera& camera) {
     const glm::vec3 eye = camera.node()->Position();
+    const glm::mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+    ShadowMap& drawnShadows = shadowMaps[static_cast<std::size_t>(shadowFrames % 2)];
+    drawnShadows.Fit(kTowardsSun, shadowBoxMin, shadowBoxMax);
+    // What lies outside the view is not drawn, and what lies outside the sun's box casts nothing.
+    view = Frustum(viewProjection);
+    sun = Frustum(drawnShadows.LightViewProjection());
     opaque.clear();
     transparent.clear();
     effects.Build(world);
@@ -207,7 +228,7 @@ void GlRenderer::DrawScene(Engine::World& world, const Engine::Camera& camera) {
     const bool shadowed = sampled.Valid() && depth.Valid();
     if (shadowed) {
         glFrontFace(GL_CCW);
-        DrawShadows(shadowMaps[static_cast<std::size_t>(shadowFrames % 2)]);
+        DrawShadows(drawnShadows);
         ++shadowFrames;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, viewportWidth, viewportHeight);
@@ -217,7 +238,6 @@ void GlRenderer::DrawScene(Engine::World& world, const Engine::Camera& camera) {
     glFrontFace(GL_CW);
 
     glUseProgram(lit.Id());
-    const glm::mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
     glUniformMatrix4fv(uLit.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniformMatrix4fv(uLit.lightViewProjection, 1, GL_FALSE, glm::value_ptr(sampled.LightViewProjection()));
     glUniform1i(uLit.shadow, kShadowTexture);
@@ -229,7 +249,8 @@ void GlRenderer::DrawScene(Engine::World& world, const Engine::Camera& camera) {
     SetVector(uLit.skyColor, kSkyColor);
     SetVector(uLit.groundColor, kGroundColor);
     SetVector(uLit.eye, eye);
-    for (const Batch& batch : batches) DrawInstances(*batch.gpu, batch.first, batch.count);
+    for (const Batch& batch : batches)
+        if (batch.count > batch.shadowOnly) DrawInstances(*batch.gpu, batch.first + batch.shadowOnly, batch.count - batch.shadowOnly);
     DrawOutlines();
 
     glEnable(GL_BLEND);

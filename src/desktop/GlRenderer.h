@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "desktop/Frustum.h"
 #include "desktop/MeshInstances.h"
 #include "desktop/MeshLibrary.h"
 #include "desktop/ParticleDrawer.h"
@@ -47,6 +48,9 @@ public:
     glm::vec3 shadowBoxMax{10.5f, 6.0f, 13.5f};
 
 private:
+    // Which passes an item shows in: the sun's only (outside the view, its shadow perhaps in it), both,
+    // or the camera's only (casting nothing, or nothing into the sun's box).
+    enum class Reach { Shadow, Both, View };
     struct Item {
         const Engine::MeshRenderer* renderer;
         const GpuMesh* gpu;
@@ -54,19 +58,23 @@ private:
         glm::mat4 model;
         float depth;
         const Engine::HighlightItem* highlight;  // of the nearest highlighted node above, or null
-        std::size_t instance = 0;                // in this frame's instances
+        Reach reach;
+        std::size_t instance = 0;  // in this frame's instances
     };
-    // A run of opaque items of one mesh and one shadow mesh; its shadow casters come first.
+    // A run of opaque items of one mesh and one shadow mesh, in the order of `Reach`: the sun's pass draws
+    // those that cast, the lit pass those the camera sees.
     struct Batch {
         const GpuMesh* gpu;
         const GpuMesh* caster;
-        std::size_t first, count, casters;
+        std::size_t first, count;
+        std::size_t shadowOnly = 0, casters = 0;
     };
     void DrawScene(Engine::World& world, const Engine::Camera& camera);
     void Collect(const Engine::Node& node, const glm::vec3& cameraPosition, const Engine::HighlightItem* highlight);
     const Engine::HighlightItem* HighlightOf(const Engine::Node& node) const;
     void BuildInstances(const Engine::Camera& camera);
-    void DrawShadows(ShadowMap& map);
+    void DrawShadows(const ShadowMap& map);
+    static bool Outlined(const Item& item);
     void DrawInstances(const GpuMesh& gpu, std::size_t first, std::size_t count);
     void DrawOutlines();
 
@@ -83,6 +91,7 @@ private:
     ParticleDrawer particles;
     WorldSpriteDrawer worldSprites;
     Engine::EffectDrawList effects;
+    Frustum view, sun;
     std::vector<Item> opaque;
     std::vector<Item> transparent;
     std::vector<Batch> batches;

@@ -45,6 +45,7 @@ GpuMesh UploadMesh(const Engine::MeshData& m) {
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Engine::MeshVertex, color)));
     glBindVertexArray(0);
     gpu.indexCount = static_cast<GLsizei>(m.indices.size());
+    for (const Engine::MeshVertex& v : m.vertices) gpu.radius = std::max(gpu.radius, glm::length(v.position));
     return gpu;
 }
 

@@ -17,6 +17,7 @@ struct GpuMesh {
     GLuint vbo = 0;
     GLuint ebo = 0;
     GLsizei indexCount = 0;  // 0: nothing to draw (an empty or broken mesh)
+    float radius = 0;        // of the sphere round the mesh's origin that holds every vertex
 };
 
 class MeshLibrary {

@@ -1,7 +1,8 @@
 // Procedural meshes as pixels and draw calls: the tint colours only the share of a mesh its vertices
 // give it, renderers of one mesh are one instanced draw (and one more for their shadow), the triangles
 // of both passes are counted, a steady frame allocates nothing, and the GPU copy of a mesh goes once
-// nothing holds it; a shadow mesh stands in for its mesh in the sun's pass.
+// nothing holds it; a shadow mesh stands in for its mesh in the sun's pass, and what lies outside a
+// pass's view is left out of it.
 #include <memory>
 #include <string>
 
@@ -122,6 +123,18 @@ TEST_F(MeshDraw, AShadowMeshStandsInForTheMeshInTheSunsPassOnly) {
     EXPECT_EQ(renderer->ShadowTriangles(), 6 * 2 + 4) << "the plain face for the six, the mesh itself for the last";
     EXPECT_EQ(renderer->Triangles(), renderer->ShadowTriangles() + 7 * 4) << "the lit pass draws the mesh for all";
     EXPECT_EQ(renderer->DrawCalls(), 4) << "a lit and a shadow draw for each shadow mesh";
+}
+
+TEST_F(MeshDraw, WhatTheCameraCannotSeeIsNotDrawnButStillCastsIntoTheSunsBox) {
+    const auto striped = StripedBox();  // four triangles
+    Add({0, 0, 0}, striped);            // seen, in the sun's box
+    Add({8, 1, -9.5f}, striped);        // beside the camera, out of its view, in the sun's box
+    Add({40, 0, 0}, striped);           // out of both
+    Add({40, 0, 0}, nullptr, {0, 1, 0, 0.5f});  // a see-through box out of view
+    world.Step(1.0f / 60.0f);
+    EXPECT_EQ(renderer->ShadowTriangles(), 2 * 4) << "the seen box and the one beside the camera cast";
+    EXPECT_EQ(renderer->Triangles(), renderer->ShadowTriangles() + 4) << "only the seen box is lit";
+    EXPECT_EQ(renderer->DrawCalls(), 2);
 }
 
 TEST_F(MeshDraw, AMeshNothingHoldsLeavesTheGpuAndABrokenOneIsNotDrawn) {
