@@ -15,7 +15,6 @@ bool FontFiles::Load(const Engine::Settings& settings, std::string& error) {
     const Entry entries[] = {
         {"fonts.display", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf", &display},
         {"fonts.body", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", &body},
-        {"fonts.bodyBold", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", &bodyBold},
         {"fonts.icon", "/usr/share/fonts/truetype/materialdesignicons-webfont/materialdesignicons-webfont.ttf", &icon},
         {"fonts.emoji", "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", &emoji},
     };

@@ -13,11 +13,10 @@ namespace Desktop {
 struct FontFiles {
     std::string display;   // "fonts.display": rounded titles and numbers
     std::string body;      // "fonts.body"
-    std::string bodyBold;  // "fonts.bodyBold": the labels on the ground
     std::string icon;      // "fonts.icon": the icon font's private-use glyphs
     std::string emoji;     // "fonts.emoji": colour emoji, drawn in place inside any text
 
-    // Reads the five settings (each falls back to the Debian package's path when unset). False with
+    // Reads the four settings (each falls back to the Debian package's path when unset). False with
     // `error` naming the setting and its path when a file is not there.
     bool Load(const Engine::Settings& settings, std::string& error);
 };

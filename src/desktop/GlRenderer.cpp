@@ -38,7 +38,7 @@ void SetVector(GLint location, const glm::vec3& v) { glUniform3fv(location, 1, g
 GlRenderer::GlRenderer(UiResources& resources)
     : lit(SceneShaders::kLitVertex, SceneShaders::kLitFragment),
       depth(SceneShaders::kDepthVertex, SceneShaders::kDepthFragment),
-      texts(resources.fontFiles.bodyBold),
+      texts(resources.fonts),
       ui(resources),
       worldSprites(resources.sprites) {
     uLit.viewProjection = lit.Uniform("uViewProjection");

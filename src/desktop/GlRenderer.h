@@ -41,6 +41,8 @@ public:
     int ShadowTriangles() const { return shadowTriangles; }
     // Procedural meshes on the GPU now.
     std::size_t CachedMeshes() const { return meshes.CachedMeshes(); }
+    // Rasters of ground labels held now.
+    std::size_t CachedLabels() const { return texts.CachedTexts(); }
 
     glm::vec4 clearColor{0.36f, 0.62f, 0.42f, 1.0f};  // grass around the lot
     // The shadow map covers this box of the world (metres): the lot and what stands on it.

@@ -29,9 +29,13 @@ out vec4 fragColor;
 void main() { fragColor = vec4(uColor.rgb, uColor.a * texture(uText, vUv).r); }
 )";
 
+// Rastered at this height and scaled to the label's: sharp at the label sizes of a tall phone.
+constexpr int kLabelPixels = 48;
+
 }  // namespace
 
-TextDrawer::TextDrawer(const std::string& fontFile) : shader(kVertex, kFragment), cache(fontFile) {
+// A few dozen labels show at once; a hundred rasters leave room for the ones that come back.
+TextDrawer::TextDrawer(FontLibrary& fonts) : shader(kVertex, kFragment), cache(fonts, 100, 4u << 20) {
     uModel = shader.Uniform("uModel");
     uViewProjection = shader.Uniform("uViewProjection");
     uColor = shader.Uniform("uColor");
@@ -67,18 +71,23 @@ int TextDrawer::Draw(const glm::mat4& viewProjection) {
     glBindVertexArray(vao);
     glActiveTexture(GL_TEXTURE0);
     for (const Engine::TextLabel* label : labels) {
-        const TextTexture* t = cache.Get(label->text);
-        if (!t) continue;
-        const float width = label->height * static_cast<float>(t->width) / static_cast<float>(t->height);
+        if (label->text.empty()) continue;
+        lines[0] = label->text;
+        const CachedText* t = cache.Get({label->text, Face::Display, kLabelPixels, 0, LineAlign::Centre,
+                                         UiTextCache::BreakDigest(label->text, lines)},
+                                        lines);
+        if (!t || t->quad.size.y <= 0) continue;
+        const float width = label->height * t->quad.size.x / t->quad.size.y;
         const glm::mat4 model = glm::scale(glm::translate(label->node()->LocalToWorldMatrix(), label->offset),
                                            glm::vec3(width, 1.0f, label->height));
         glUniformMatrix4fv(uModel, 1, GL_FALSE, glm::value_ptr(model));
         glUniform4fv(uColor, 1, glm::value_ptr(label->color));
-        glBindTexture(GL_TEXTURE_2D, t->texture);
+        glBindTexture(GL_TEXTURE_2D, t->quad.mask);
         glDrawArrays(GL_TRIANGLES, 0, 6);
         ++draws;
     }
     labels.clear();
+    cache.EndFrame();
     return draws;
 }
 

@@ -1,13 +1,14 @@
-// Draws TextLabels as textured quads on the ground, after the scene's shapes.
+// Draws TextLabels as textured quads on the ground, after the scene's shapes, their rasters kept in a
+// text cache of their own: a count that changes at every boarding leaves no texture behind.
 #pragma once
 
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "desktop/ShaderProgram.h"
-#include "desktop/TextCache.h"
+#include "desktop/UiTextCache.h"
 
 namespace Engine {
 class TextLabel;
@@ -17,7 +18,7 @@ namespace Desktop {
 
 class TextDrawer {
 public:
-    explicit TextDrawer(const std::string& fontFile);
+    explicit TextDrawer(FontLibrary& fonts);
     ~TextDrawer();
     TextDrawer(const TextDrawer&) = delete;
     TextDrawer& operator=(const TextDrawer&) = delete;
@@ -26,13 +27,15 @@ public:
     void Add(const Engine::TextLabel& label);
     // Returns its draw calls.
     int Draw(const glm::mat4& viewProjection);
+    std::size_t CachedTexts() const { return cache.Size(); }
 
 private:
     ShaderProgram shader;
-    TextCache cache;
+    UiTextCache cache;
     GLuint vao = 0, vbo = 0;
     GLint uModel = -1, uViewProjection = -1, uColor = -1;
     std::vector<const Engine::TextLabel*> labels;
+    std::vector<std::string_view> lines = std::vector<std::string_view>(1);  // a label is one line
 };
 
 }  // namespace Desktop

@@ -2,7 +2,7 @@
 // give it, renderers of one mesh are one instanced draw (and one more for their shadow), the triangles
 // of both passes are counted, a steady frame allocates nothing, and the GPU copy of a mesh goes once
 // nothing holds it; a shadow mesh stands in for its mesh in the sun's pass, and what lies outside a
-// pass's view is left out of it.
+// pass's view is left out of it; a ground label's rasters stay few however often its text changes.
 #include <memory>
 #include <string>
 
@@ -13,6 +13,7 @@
 #include "desktop/UiResources.h"
 #include "platform/core/World.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/TextLabel.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Node.h"
 #define ALLOCATION_COUNTER_READ_ONLY  // UiSampleTest counts
@@ -135,6 +136,18 @@ TEST_F(MeshDraw, WhatTheCameraCannotSeeIsNotDrawnButStillCastsIntoTheSunsBox) {
     EXPECT_EQ(renderer->ShadowTriangles(), 2 * 4) << "the seen box and the one beside the camera cast";
     EXPECT_EQ(renderer->Triangles(), renderer->ShadowTriangles() + 4) << "only the seen box is lit";
     EXPECT_EQ(renderer->DrawCalls(), 2);
+}
+
+TEST_F(MeshDraw, AGroundLabelCountingUpKeepsAFewRastersNotOneForEveryNumber) {
+    Engine::Node* node = Engine::Node::Create("Label");
+    node->localPosition = {0, 0, 2};
+    auto* label = node->AddComponent<Engine::TextLabel>();
+    for (int count = 0; count < 400; ++count) {
+        label->text = std::to_string(count) + " / 400";
+        world.Step(1.0f / 60.0f);
+    }
+    EXPECT_GT(renderer->CachedLabels(), 0u);
+    EXPECT_LE(renderer->CachedLabels(), 100u);
 }
 
 TEST_F(MeshDraw, AMeshNothingHoldsLeavesTheGpuAndABrokenOneIsNotDrawn) {
