@@ -10,12 +10,7 @@ namespace Desktop {
 MeshInstance::MeshInstance(const glm::mat4& model, glm::vec4 color, glm::vec4 overlay)
     : rows{glm::row(model, 0), glm::row(model, 1), glm::row(model, 2)}, color(color), overlay(overlay) {}
 
-MeshInstances::MeshInstances() {
-    glGenBuffers(1, &vbo);
-    instances.reserve(1024);
-}
-
-MeshInstances::~MeshInstances() { glDeleteBuffers(1, &vbo); }
+MeshInstances::MeshInstances() { instances.reserve(1024); }
 
 std::size_t MeshInstances::Add(const MeshInstance& instance) {
     instances.push_back(instance);

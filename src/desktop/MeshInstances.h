@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "desktop/Gl.h"
+#include "desktop/GlNames.h"
 
 namespace Desktop {
 
@@ -23,7 +24,6 @@ struct MeshInstance {
 class MeshInstances {
 public:
     MeshInstances();
-    ~MeshInstances();
     MeshInstances(const MeshInstances&) = delete;
     MeshInstances& operator=(const MeshInstances&) = delete;
 
@@ -37,7 +37,7 @@ public:
 
 private:
     std::vector<MeshInstance> instances;
-    GLuint vbo = 0;
+    GlBuffer vbo;
     GLsizeiptr capacity = 0;  // bytes; it only grows
 };
 

@@ -42,19 +42,12 @@ ParticleDrawer::ParticleDrawer() : shader(kVertex, kFragment) {
     uViewProjection = shader.Uniform("uViewProjection");
     uRight = shader.Uniform("uRight");
     uUp = shader.Uniform("uUp");
-    glGenVertexArrays(1, &vao);
-    glGenBuffers(1, &vbo);
     glBindVertexArray(vao);
     for (GLuint i = 0; i < 3; ++i) {
         glEnableVertexAttribArray(i);
         glVertexAttribDivisor(i, 1);
     }
     glBindVertexArray(0);
-}
-
-ParticleDrawer::~ParticleDrawer() {
-    glDeleteBuffers(1, &vbo);
-    glDeleteVertexArrays(1, &vao);
 }
 
 int ParticleDrawer::Draw(const Engine::EffectDrawList& list, const glm::mat4& viewProjection, const glm::mat4& view) {

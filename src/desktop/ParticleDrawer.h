@@ -7,6 +7,7 @@
 #include <glm/mat4x4.hpp>
 
 #include "desktop/Gl.h"
+#include "desktop/GlNames.h"
 #include "desktop/ShaderProgram.h"
 #include "platform/animation/EffectDrawList.h"
 
@@ -15,7 +16,6 @@ namespace Desktop {
 class ParticleDrawer {
 public:
     ParticleDrawer();
-    ~ParticleDrawer();
     ParticleDrawer(const ParticleDrawer&) = delete;
     ParticleDrawer& operator=(const ParticleDrawer&) = delete;
 
@@ -28,7 +28,8 @@ private:
     int DrawRange(std::size_t first, std::size_t count);
 
     ShaderProgram shader;
-    GLuint vao = 0, vbo = 0;
+    GlVertexArray vao;
+    GlBuffer vbo;
     GLsizeiptr capacity = 0;  // bytes of the instance buffer; it only grows
     GLint uViewProjection = -1, uRight = -1, uUp = -1;
 };

@@ -42,8 +42,6 @@ TextDrawer::TextDrawer(FontLibrary& fonts) : shader(kVertex, kFragment), cache(f
     // A unit square on the ground: +z is the top of the text, where the texture's first row is.
     const float quad[] = {-0.5f, 0, 0.5f, 0, 0, 0.5f, 0, 0.5f, 1, 0, 0.5f, 0, -0.5f, 1, 1,
                           -0.5f, 0, 0.5f, 0, 0, 0.5f, 0, -0.5f, 1, 1, -0.5f, 0, -0.5f, 0, 1};
-    glGenVertexArrays(1, &vao);
-    glGenBuffers(1, &vbo);
     glBindVertexArray(vao);
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
     glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STATIC_DRAW);
@@ -52,11 +50,6 @@ TextDrawer::TextDrawer(FontLibrary& fonts) : shader(kVertex, kFragment), cache(f
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 5 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
     glBindVertexArray(0);
-}
-
-TextDrawer::~TextDrawer() {
-    glDeleteBuffers(1, &vbo);
-    glDeleteVertexArrays(1, &vao);
 }
 
 void TextDrawer::Add(const Engine::TextLabel& label) {

@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include "desktop/GlNames.h"
 #include "desktop/ShaderProgram.h"
 #include "desktop/UiTextCache.h"
 
@@ -19,7 +20,6 @@ namespace Desktop {
 class TextDrawer {
 public:
     explicit TextDrawer(FontLibrary& fonts);
-    ~TextDrawer();
     TextDrawer(const TextDrawer&) = delete;
     TextDrawer& operator=(const TextDrawer&) = delete;
 
@@ -32,7 +32,8 @@ public:
 private:
     ShaderProgram shader;
     UiTextCache cache;
-    GLuint vao = 0, vbo = 0;
+    GlVertexArray vao;
+    GlBuffer vbo;
     GLint uModel = -1, uViewProjection = -1, uColor = -1;
     std::vector<const Engine::TextLabel*> labels;
     std::vector<std::string_view> lines = std::vector<std::string_view>(1);  // a label is one line

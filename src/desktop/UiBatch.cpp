@@ -128,9 +128,6 @@ UiBatch::UiBatch() : shader(kVertex, kFragment) {
         glUniform1i(shader.Uniform("uTex1"), 1);
         glUseProgram(0);
     }
-    glGenVertexArrays(1, &vao);
-    glGenBuffers(1, &vbo);
-    glGenBuffers(1, &ibo);
     glBindVertexArray(vao);
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
@@ -149,11 +146,6 @@ UiBatch::UiBatch() : shader(kVertex, kFragment) {
     vertices.reserve(kFirstQuads * 4);
 }
 
-UiBatch::~UiBatch() {
-    glDeleteBuffers(1, &ibo);
-    glDeleteBuffers(1, &vbo);
-    glDeleteVertexArrays(1, &vao);
-}
 
 void UiBatch::Begin(int width, int height) {
     drawCalls = 0;

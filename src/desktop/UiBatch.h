@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 
+#include "desktop/GlNames.h"
 #include "desktop/ShaderProgram.h"
 
 namespace Desktop {
@@ -50,7 +51,6 @@ struct TextQuad {
 class UiBatch {
 public:
     UiBatch();
-    ~UiBatch();
     UiBatch(const UiBatch&) = delete;
     UiBatch& operator=(const UiBatch&) = delete;
 
@@ -96,7 +96,8 @@ private:
     void Flush();
 
     ShaderProgram shader;
-    unsigned vao = 0, vbo = 0, ibo = 0;
+    GlVertexArray vao;
+    GlBuffer vbo, ibo;
     size_t vboQuads = 0, iboQuads = 0;
     std::vector<Vertex> vertices;
     unsigned boundTex0 = 0, boundTex1 = 0;

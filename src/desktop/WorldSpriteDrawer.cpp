@@ -45,19 +45,12 @@ WorldSpriteDrawer::WorldSpriteDrawer(const SpriteAtlas& atlas) : atlas(atlas), s
     uColor = shader.Uniform("uColor");
     uUv = shader.Uniform("uUv");
     const float corners[] = {0, 0, 1, 0, 0, 1, 1, 1};
-    glGenVertexArrays(1, &vao);
-    glGenBuffers(1, &vbo);
     glBindVertexArray(vao);
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
     glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
     glBindVertexArray(0);
-}
-
-WorldSpriteDrawer::~WorldSpriteDrawer() {
-    glDeleteBuffers(1, &vbo);
-    glDeleteVertexArrays(1, &vao);
 }
 
 void WorldSpriteDrawer::Add(const Engine::WorldSprite& sprite) {

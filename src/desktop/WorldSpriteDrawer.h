@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "desktop/GlNames.h"
 #include "desktop/ShaderProgram.h"
 #include "desktop/SpriteAtlas.h"
 
@@ -18,7 +19,6 @@ namespace Desktop {
 class WorldSpriteDrawer {
 public:
     explicit WorldSpriteDrawer(const SpriteAtlas& atlas);
-    ~WorldSpriteDrawer();
     WorldSpriteDrawer(const WorldSpriteDrawer&) = delete;
     WorldSpriteDrawer& operator=(const WorldSpriteDrawer&) = delete;
 
@@ -30,7 +30,8 @@ public:
 private:
     const SpriteAtlas& atlas;
     ShaderProgram shader;
-    GLuint vao = 0, vbo = 0;
+    GlVertexArray vao;
+    GlBuffer vbo;
     GLint uModel = -1, uViewProjection = -1, uColor = -1, uUv = -1;
     std::vector<const Engine::WorldSprite*> sprites;
 };
