@@ -110,6 +110,7 @@ public:
     // when it is closed.
     bool WaitWhileHidden() {
         while (Hidden()) {
+            if (options.whileHidden) options.whileHidden();
             SDL_Event e;
             if (SDL_WaitEventTimeout(&e, kHiddenWaitMs) && !Take(e)) return false;
         }
