@@ -13,7 +13,7 @@
 #include "desktop/FrameTimes.h"
 #include "desktop/GlRenderer.h"
 #include "desktop/Screenshot.h"
-#include "desktop/UiResources.h"
+#include "desktop/UiPreparation.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
@@ -30,6 +30,16 @@ constexpr int kSamples = 4;
 // Half a second: the driver compiles its shaders as the first frames draw.
 constexpr std::size_t kWarmUpFrames = 30;
 const std::chrono::steady_clock::time_point kProgramStart = std::chrono::steady_clock::now();
+
+using Milliseconds = std::chrono::duration<long long, std::milli>;
+Milliseconds Since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration_cast<Milliseconds>(std::chrono::steady_clock::now() - start);
+}
+
+// Screen pixels per canvas unit of the interface on a drawable of this size.
+float UiScale(int width, int height) {
+    return Engine::Canvas::ScaleFactorFor({static_cast<float>(width), static_cast<float>(height)}, {1080.0f, 1920.0f}, 0.5f);
+}
 
 double Seconds(Uint64 counter) { return static_cast<double>(counter) / static_cast<double>(SDL_GetPerformanceFrequency()); }
 
@@ -102,6 +112,7 @@ public:
     // when it is closed.
     bool WaitWhileHidden() {
         while (Hidden()) {
+            if (options.whileHidden) options.whileHidden();
             SDL_Event e;
             if (SDL_WaitEventTimeout(&e, kHiddenWaitMs) && !Take(e)) return false;
         }
@@ -153,17 +164,23 @@ private:
 int RunDesktop(Engine::World& world, const DesktopOptions& options) {
     // Runs that end by themselves (a frame count, a tool's walk) step a fixed time, so they repeat.
     const bool fixedStep = options.frames > 0 || options.finished;
+    const auto opening = std::chrono::steady_clock::now();
     SdlSession session;
+    Desktop::UiResources ui;  // after the session: its textures go while the context is there
+    // The window's drawable is expected to be its size in pixels; where a display scales it, the
+    // sprites are rendered again for the scale it has.
+    Desktop::UiPreparation preparing(ui, world.settings, UiScale(options.width, options.height));
     if (!Open(session, options, !fixedStep)) return 1;
+    const Milliseconds window = Since(opening);
     int pw = 0, ph = 0;
     SDL_GL_GetDrawableSize(session.window, &pw, &ph);
-    Desktop::UiResources ui;
-    std::string error;
-    const float scale = Engine::Canvas::ScaleFactorFor({static_cast<float>(pw), static_cast<float>(ph)}, {1080.0f, 1920.0f}, 0.5f);
-    if (!ui.Load(world.settings, scale, error)) {
+    if (std::string error; !preparing.Finish(UiScale(pw, ph), error)) {
         Engine::Log::Error("The interface cannot be drawn: {}", error);
         return 1;
     }
+    Engine::Log::Info("Start: {} ms before the window, window in {} ms, fonts and sprites in {} ms beside it",
+                      std::chrono::duration_cast<Milliseconds>(opening - kProgramStart).count(), window.count(),
+                      std::chrono::duration_cast<Milliseconds>(preparing.WorkTime()).count());
     Engine::TextMetrics::Install(world, std::make_unique<Desktop::FontMetrics>(ui.fonts));
     int exitCode = 0;
     {
@@ -195,10 +212,7 @@ int RunDesktop(Engine::World& world, const DesktopOptions& options) {
                 if (!Desktop::SaveScreenshot(world.screen.width, world.screen.height, file.string())) exitCode = 1;
             world.screenshotRequests.clear();
             SDL_GL_SwapWindow(session.window);
-            if (frame == 0) {
-                const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - kProgramStart);
-                Engine::Log::Info("First frame after {} ms", ms.count());
-            }
+            if (frame == 0) Engine::Log::Info("First frame after {} ms", Since(kProgramStart).count());
             if (options.frameTimes)
                 times.Add({Seconds(SDL_GetPerformanceCounter() - start), Seconds(stepEnd - stepStart),
                            world.profile.seconds[Engine::FrameProfile::Render], renderer.DrawCalls(), renderer.Triangles(),

@@ -17,6 +17,7 @@ struct DesktopOptions {
     std::function<bool()> finished;            // ends the run when it holds after a frame (a tool's walk)
     std::function<void()> beforeFrame;         // runs before each frame (a built-in player's look at the board)
     std::function<void(bool paused)> onPause;  // the window was minimised (true) or restored (false)
+    std::function<void()> whileHidden;         // runs each time a free-running window, hidden or minimised, goes to sleep on its events
 };
 
 // Returns the process exit code: 0, or 1 when no window or GL context can be made or the interface's

@@ -30,12 +30,30 @@ std::filesystem::path UiResources::SpriteFolder(const Engine::Settings& settings
 }
 
 bool UiResources::Load(const Engine::Settings& settings, float scale, std::string& error) {
-    if (!fontFiles.Load(settings, error) || !fonts.Open(fontFiles, error)) return false;
-    const std::filesystem::path folder = SpriteFolder(settings);
-    if (!sprites.Build(folder, scale, error)) {
+    return Locate(settings, error) && Prepare(scale, error) && Finish(scale, error);
+}
+
+bool UiResources::Locate(const Engine::Settings& settings, std::string& error) {
+    spriteFolder = SpriteFolder(settings);
+    return fontFiles.Load(settings, error);
+}
+
+bool UiResources::Prepare(float scale, std::string& error) {
+    if (!fonts.Open(fontFiles, error)) return false;
+    if (!RasteriseSprites(spriteFolder, scale, prepared, error)) {
         error = "sprites: " + error;
         return false;
     }
+    return true;
+}
+
+bool UiResources::Finish(float scale, std::string& error) {
+    if (prepared.scale != scale && !RasteriseSprites(spriteFolder, scale, prepared, error)) {
+        error = "sprites: " + error;
+        return false;
+    }
+    sprites.Upload(std::move(prepared));
+    prepared = {};
     error = MissingTemplateSprite(sprites);
     return error.empty();
 }

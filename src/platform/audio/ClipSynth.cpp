@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
 namespace Engine {
 
@@ -29,17 +30,35 @@ struct Tone {
     float attack = 0.005f;
 };
 
+// The phase turns by a fixed angle a sample, so it is rotated rather than taken through a sine per
+// sample and harmonic (that was most of the start-up's sound making); the overtones follow from it by
+// sin((k+1)x) = 2 cos(x) sin(kx) - sin((k-1)x), and the decay is one factor a sample. In double, the
+// rotation drifts by less than 1e-10 over a clip.
 void Add(AudioClip& clip, const Tone& t) {
     const auto first = static_cast<std::size_t>(t.start * Rate);
-    const auto count = static_cast<std::size_t>(t.seconds * Rate);
+    if (first >= clip.samples.size()) return;
+    const auto count = std::min(static_cast<std::size_t>(t.seconds * Rate), clip.samples.size() - first);
     const float release = std::min(0.03f, t.seconds * 0.5f);
-    for (std::size_t i = 0; i < count && first + i < clip.samples.size(); ++i) {
+    std::size_t overtones = t.harmonics.size();
+    while (overtones > 1 && t.harmonics[overtones - 1] == 0) --overtones;
+    const double step = 2 * std::numbers::pi * t.hz / Rate;
+    const double turnCos = std::cos(step), turnSin = std::sin(step), fall = std::exp(-t.decay / Rate);
+    double cosine = 1, sine = 0, decay = 1;
+    for (std::size_t i = 0; i < count; ++i) {
         const float s = static_cast<float>(i) / Rate;
-        const float env = std::min(1.0f, s / t.attack) * std::exp(-t.decay * s) * std::min(1.0f, (t.seconds - s) / release);
-        float v = 0;
-        for (std::size_t h = 0; h < t.harmonics.size(); ++h)
-            v += t.harmonics[h] * std::sin(2 * Pi * t.hz * static_cast<float>(h + 1) * s);
-        clip.samples[first + i] += t.level * env * v;
+        const double env = std::min(1.0f, s / t.attack) * decay * std::min(1.0f, (t.seconds - s) / release);
+        double below = 0, here = sine, v = t.harmonics[0] * sine;
+        for (std::size_t h = 1; h < overtones; ++h) {
+            const double next = 2 * cosine * here - below;
+            v += t.harmonics[h] * next;
+            below = here;
+            here = next;
+        }
+        clip.samples[first + i] += static_cast<float>(t.level * env * v);
+        const double turned = cosine * turnCos - sine * turnSin;
+        sine = sine * turnCos + cosine * turnSin;
+        cosine = turned;
+        decay *= fall;
     }
 }
 
