@@ -38,6 +38,10 @@ for template in assets/Popups/*.json; do
   if [ -e "$template" ]; then cp "$template" "$corpus/fuzz_ui_template/"; fi
 done
 
+# Table workbooks: the shipped workbook and its worksheets as CSV.
+mkdir -p "$corpus/fuzz_table_workbook"
+cp assets/DB/tables.xlsx assets/DB/csv/*.csv "$corpus/fuzz_table_workbook/"
+
 # Targets whose share of the smoke run is capped, in seconds.
 declare -A cap=([fuzz_ui_template]=15)
 

@@ -16,7 +16,7 @@ using BookResult = Engine::Outcome<Book>;
 using Text = Engine::Outcome<std::string>;
 
 // No part of a table workbook comes near this; a zip that claims more is refused before it is unpacked.
-constexpr zip_uint64_t MaxPartBytes = 64u << 20;
+constexpr zip_uint64_t MaxPartBytes = 16u << 20;
 
 class Archive {
 public:
