@@ -144,6 +144,8 @@ TEST(TableImportTest, AuthoringErrorsNameWorksheetRowAndColumnAndWriteNothing) {
          "worksheet DB_Pack, row 5, column A (id): key 2 is given twice (first in row 4)"},
         {"unknown currency", [](auto& book) { SheetNamed(book, "DB_BusPass_IAP").rows[2][2] = S("[Gold,5]"); },
          "worksheet DB_BusPass_IAP, row 3, column C (reward): \"[Gold,5]\": \"Gold\" is no currency"},
+        {"negative reward", [](auto& book) { SheetNamed(book, "DB_Shop").rows[1][5] = S("[Coin,-500]"); },
+         "worksheet DB_Shop, row 2, column F (reward): \"[Coin,-500]\": amount -500 of Coin is negative"},
         {"bad enumeration", [](auto& book) { SheetNamed(book, "DB_PopupConfig_Reward").rows[1][0] = S("Shufle"); },
          "worksheet DB_PopupConfig_Reward, row 2, column A (popup_config_type): \"Shufle\" is none of Shuffle, Sort, VIPParking, Revival, Win, FreeGem"},
         {"missing worksheet", [](auto& book) { SheetNamed(book, "DB_Theme").name = "Themes"; },
