@@ -38,6 +38,10 @@ for template in assets/Popups/*.json; do
   if [ -e "$template" ]; then cp "$template" "$corpus/fuzz_ui_template/"; fi
 done
 
+# Table assets: the shipped tables, every row shape.
+mkdir -p "$corpus/fuzz_table_asset"
+cp assets/DB/*.json "$corpus/fuzz_table_asset/"
+
 # Table workbooks: the shipped workbook and its worksheets as CSV.
 mkdir -p "$corpus/fuzz_table_workbook"
 cp assets/DB/tables.xlsx assets/DB/csv/*.csv "$corpus/fuzz_table_workbook/"
