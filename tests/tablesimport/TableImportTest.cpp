@@ -78,8 +78,9 @@ TEST(TableImportTest, AFixtureWorkbookGivesTheExpectedAssets) {
     Fixture::WriteWorkbook(folder / "book.xlsx", BaseBook());
     const ToolRun run = ImportInto(folder / "book.xlsx", folder / "DB");
     ASSERT_EQ(run.code, ExitOk) << run.err;
-    // Rows in key order whatever the sheet's order; the first two rows by position take the former-price
-    // multipliers (1.99 x 2.5 and 4.99 x 2, the setting over the default 1.5).
+    // Rows in key order whatever the sheet's order, and the former-price multipliers go by that order too:
+    // the sheet lists the enjoy pack first, yet the starter pack gets 1.99 x 2.5 and the enjoy pack
+    // 4.99 x 2 (the setting over the default 1.5).
     EXPECT_EQ(Read(folder / "DB/DB_Pack.json"), R"({
   "sheetName": "DB_Pack",
   "keyDefault": 0,
