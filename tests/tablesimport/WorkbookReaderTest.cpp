@@ -1,5 +1,8 @@
 // The worksheet readers: .xlsx workbooks as spreadsheet programs save them, CSV folders, and files
 // that are neither.
+#include <zip.h>
+
+#include <cstring>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -71,6 +74,51 @@ TEST(XlsxReaderTest, FilesThatAreNoWorkbookFailWithTheReason) {
         EXPECT_NE(book.error.find(c.file), std::string::npos) << book.error;
         EXPECT_NE(book.error.find(c.reason), std::string::npos) << book.error;
     }
+}
+
+// A workbook as other programs lay it out: prefixed namespaces, parts outside the usual folders, cells
+// and rows without references, a phonetic hint beside a shared string.
+TEST(XlsxReaderTest, ReadsAWorkbookLaidOutByAnotherProgram) {
+    const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "other-layout.xlsx";
+    std::filesystem::remove(file);
+    int error = 0;
+    zip_t* zip = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(zip, nullptr);
+    const auto add = [&](const char* name, const char* text) {
+        zip_source_t* source = zip_source_buffer(zip, text, std::strlen(text), 0);
+        ASSERT_GE(zip_file_add(zip, name, source, ZIP_FL_OVERWRITE), 0) << name;
+    };
+    const char* ns = "xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                     "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
+    const std::string workbook = std::string("<x:workbook ") + ns + "><x:sheets><x:sheet name=\"DB_Theme\" sheetId=\"1\" r:id=\"s1\"/>"
+                                 "</x:sheets></x:workbook>";
+    const std::string strings = std::string("<x:sst ") + ns + "><x:si><x:t>le</x:t><x:rPh><x:t>hint</x:t></x:rPh>"
+                                "<x:r><x:t xml:space=\"preserve\">vel </x:t></x:r></x:si></x:sst>";
+    const std::string sheet = std::string("<x:worksheet ") + ns + "><x:sheetData><x:row><x:c t=\"s\"><x:v>0</x:v></x:c>"
+                              "<x:c t=\"inlineStr\"><x:is><x:t>theme</x:t></x:is></x:c></x:row>"
+                              "<x:row><x:c><x:v>1</x:v></x:c><x:c t=\"b\"><x:v>0</x:v></x:c><x:c t=\"e\"><x:v>#N/A</x:v></x:c></x:row>"
+                              "</x:sheetData></x:worksheet>";
+    add("_rels/.rels", "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                       "<Relationship Id=\"d\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+                       "Target=\"/book/main.xml\"/></Relationships>");
+    add("book/_rels/main.xml.rels", "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                                    "<Relationship Id=\"s1\" Type=\"http://x/worksheet\" Target=\"../sheets/one.xml\"/>"
+                                    "<Relationship Id=\"t\" Type=\"http://x/sharedStrings\" Target=\"text/strings.xml\"/></Relationships>");
+    add("book/main.xml", workbook.c_str());
+    add("book/text/strings.xml", strings.c_str());
+    add("sheets/one.xml", sheet.c_str());
+    ASSERT_EQ(zip_close(zip), 0);
+
+    const Engine::Outcome<Book> book = ReadXlsx(file);
+    ASSERT_TRUE(book) << book.error;
+    ASSERT_EQ(book->sheets.size(), 1u);
+    const Sheet& theme = book->sheets[0];
+    EXPECT_EQ(theme.name, "DB_Theme");
+    EXPECT_EQ(theme.At(0, 0), (Cell{Kind::Text, "level "}));
+    EXPECT_EQ(theme.At(0, 1), (Cell{Kind::Text, "theme"}));
+    EXPECT_EQ(theme.At(1, 0), (Cell{Kind::Number, "1"}));
+    EXPECT_EQ(theme.At(1, 1), (Cell{Kind::Boolean, "FALSE"}));
+    EXPECT_EQ(theme.At(1, 2), (Cell{Kind::Error, "#N/A"}));
 }
 
 TEST(CsvReaderTest, ReadsQuotedFieldsAndEitherLineEnd) {
