@@ -11,6 +11,10 @@ find_package(CURL REQUIRED)
 pkg_check_modules(NETTLE REQUIRED IMPORTED_TARGET nettle)
 # Not "BULLET": CMake's FindBullet uses that prefix too.
 pkg_check_modules(BT REQUIRED IMPORTED_TARGET bullet)
+# The tables tool: .xlsx workbooks are zips of XML parts; libxlsxwriter writes them.
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+pkg_check_modules(EXPAT REQUIRED IMPORTED_TARGET expat)
+pkg_check_modules(XLSXWRITER REQUIRED IMPORTED_TARGET xlsxwriter)
 if(BUSYARD_TESTS)
   find_package(GTest REQUIRED)
 endif()

@@ -8,6 +8,7 @@ packages=(
   nlohmann-json3-dev libsqlite3-dev libspdlog-dev libfmt-dev libcli11-dev libglm-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libcurl4-openssl-dev
   libbullet-dev nettle-dev librsvg2-dev
+  libzip-dev libexpat1-dev libxlsxwriter-dev
   fonts-dejavu-core fonts-comfortaa fonts-materialdesignicons-webfont fonts-noto-color-emoji
   clang-14 libclang-rt-14-dev
   xvfb xauth libgl1-mesa-dri libegl-mesa0

@@ -42,6 +42,10 @@ done
 mkdir -p "$corpus/fuzz_table_asset"
 cp assets/DB/*.json "$corpus/fuzz_table_asset/"
 
+# Table workbooks: the shipped workbook and its worksheets as CSV.
+mkdir -p "$corpus/fuzz_table_workbook"
+cp assets/DB/tables.xlsx assets/DB/csv/*.csv "$corpus/fuzz_table_workbook/"
+
 # Targets whose share of the smoke run is capped, in seconds.
 declare -A cap=([fuzz_ui_template]=15)
 

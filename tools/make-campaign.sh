@@ -2,18 +2,19 @@
 # Regenerates the campaign from tools/campaign-plan.txt: each planned level as a layout, kept when the
 # built-in player wins it too (else the next seed is taken and written back to the plan, so the plan
 # stays the record); then packs assets/Layouts into the shipped list and rewrites the hard-level table,
-# the theme table, docs/difficulty.svg and the level table of docs/levels.md.
+# the theme table (and the authoring workbook with its CSV worksheets after them), docs/difficulty.svg
+# and the level table of docs/levels.md.
 #
 #   tools/make-campaign.sh [LEVEL...]     (all planned levels when none is named)
 #
-# BUSYARD_BIN: the folder of busyard and busyard-levels (default build/release/bin); JOBS: levels made
+# BUSYARD_BIN: the folder of busyard, busyard-levels and busyard-tables (default build/release/bin); JOBS: levels made
 # at once (default 3).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=${BUSYARD_BIN:-build/release/bin}
 jobs=${JOBS:-3}
 plan=tools/campaign-plan.txt
-for tool in busyard busyard-levels; do
+for tool in busyard busyard-levels busyard-tables; do
     [ -x "$bin/$tool" ] || { echo "make-campaign: $bin/$tool is not built (cmake --preset release && cmake --build --preset release)" >&2; exit 2; }
 done
 work=$(mktemp -d)
@@ -76,6 +77,8 @@ count=$(ls assets/Layouts/*.json | wc -l)
 } >assets/DB/DB_Theme.json
 
 "$bin/busyard-levels" curve --svg docs/difficulty.svg --hard-table assets/DB/DB_HardLevel.json --table >"$work/table.md"
+# The workbook follows the two tables, so that importing it still gives the shipped assets.
+"$bin/busyard-tables" export --xlsx assets/DB/tables.xlsx --csv assets/DB/csv
 awk -v table="$work/table.md" '
     /<!-- level table -->/ { print; while ((getline line < table) > 0) print line; skip = 1; next }
     /<!-- end of the level table -->/ { skip = 0 }
