@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/net/ConnectivityCheck.h"
 #include "playerdata/data/DataManager.h"
+#include "screens/hud/CoinValidate.h"
 #include "screens/popup/PopupLoading.h"
 #include "screens/shell/PopupNoInternet.h"
 
@@ -21,6 +22,14 @@ void Manager::Awake() {
     lstWinReward.clear();
     fromScene = SceneType::FirstScene;
 }
+
+void Manager::RegisterCoinCollect(CoinValidate* counter) { coinCollect = counter; }
+
+void Manager::UnregisterCoinCollect(CoinValidate* counter) {
+    if (coinCollect.Get() == counter) coinCollect = {};
+}
+
+CoinValidate* Manager::CoinCollect() const { return coinCollect.Get(); }
 
 void Manager::Start() { startTime = Engine::World::Current().time.time; }
 
