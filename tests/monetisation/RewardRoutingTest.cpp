@@ -5,6 +5,7 @@
 #include "monetisation/RewardRouting.h"
 #include "platform/core/Log.h"
 #include "playerdata/data/GameData.h"
+#include "tables/TableSet.h"
 
 namespace {
 
@@ -76,6 +77,82 @@ TEST(RewardRouting, RefusesNegativeAmountsAndUnknownCurrenciesWithADiagnostic) {
         ASSERT_EQ(log.Count(Engine::Log::Level::Error), 1);
         EXPECT_TRUE(log.Contains("Reward refused at shop_coin")) << log.lines[0].text;
     }
+}
+
+using Lines = std::vector<RewardInfo>;
+
+std::vector<CurrencyType> Flown(const Flights& flights) {
+    std::vector<CurrencyType> currencies;
+    for (const RewardFlight& flight : flights.seen) currencies.push_back(flight.reward.rewardType);
+    return currencies;
+}
+
+TEST(RewardRouting, AShopRowCreditsEveryLineAtOnceAndFliesOnlyItsCoins) {
+    GameData data;
+    DB_Shop_Model row;
+    row.rewards = {{CurrencyType::Coin, 500}, {CurrencyType::Sort, 2}, {CurrencyType::Pumpkin, 5}, {CurrencyType::NoAds, 1}};
+    Flights flights;
+    EXPECT_TRUE(RewardRouting::ClaimReward(data, row, CoinInPoint::shop_starter_pack));
+    EXPECT_EQ(Of(data), (Stocks{500, 0, 2, 0, 0})) << "pumpkins and packs are not a shop row's to give";
+    EXPECT_EQ(Flown(flights), std::vector{CurrencyType::Coin});
+}
+
+TEST(RewardRouting, APassStepFliesItsCoinsAndBoostersAndSkipsTheRest) {
+    GameData data;
+    DB_BusPass_Model row;
+    row.rewards = {{CurrencyType::VIP, 1}, {CurrencyType::Coin, 80}, {CurrencyType::Pumpkin, 2}};
+    Flights flights;
+    EXPECT_TRUE(RewardRouting::ClaimReward_BusPass(data, row, CoinInPoint::bus_pass));
+    EXPECT_EQ(Of(data), (Stocks{80, 0, 0, 1, 0}));
+    EXPECT_EQ(Flown(flights), (std::vector{CurrencyType::VIP, CurrencyType::Coin}));
+}
+
+TEST(RewardRouting, APopupRowGivesItsCoins) {
+    GameData data;
+    Engine::Log::Capture log;
+    EXPECT_TRUE(RewardRouting::ClaimReward(data, DB_PopupConfig_Model{PopupConfigType::Win, 40, 1}, CoinInPoint::win));
+    EXPECT_EQ(data.GameCurrencyPrefs.coin, 40);
+    EXPECT_TRUE(log.Contains("Analytics event \"material_in\" amount=40 from_m=win"));
+    EXPECT_FALSE(RewardRouting::ClaimReward(data, DB_PopupConfig_Model{PopupConfigType::Win, -40, 1}, CoinInPoint::win));
+    EXPECT_EQ(data.GameCurrencyPrefs.coin, 40);
+}
+
+TEST(RewardRouting, ARowWithOneBadLineGrantsNothing) {
+    GameData data;
+    DB_Shop_Model row;
+    row.rewards = {{CurrencyType::Coin, 500}, {CurrencyType::Sort, -2}};
+    Flights flights;
+    EXPECT_FALSE(RewardRouting::ClaimReward(data, row, CoinInPoint::shop_coin));
+    EXPECT_EQ(Of(data), Stocks{});
+    EXPECT_TRUE(flights.seen.empty());
+}
+
+// A missed row must not be answered with the default row: that would grant another product's goods.
+TEST(RewardRouting, GrantsByKeyRefuseARowTheTableLacks) {
+    TableSet tables;
+    DB_Shop_Model coins;
+    coins.rewards = {{CurrencyType::Coin, 500}};
+    tables.DB_Shop.dbs[0] = coins;
+    tables.DB_Pack.dbs[0] = coins;
+    DB_BusPass_Model step;
+    step.rewards = {{CurrencyType::Sort, 1}};
+    tables.DB_BusPass_Free.dbs[0] = step;
+    tables.DB_BusPass_IAP.dbs[0] = step;
+
+    GameData data;
+    Engine::Log::Capture log;
+    EXPECT_FALSE(RewardRouting::GrantShopRow(data, tables, 3, CoinInPoint::shop_coin));
+    EXPECT_FALSE(RewardRouting::GrantPackRow(data, tables, 1, CoinInPoint::enjoy_pack));
+    EXPECT_FALSE(RewardRouting::GrantBusPassStep(data, tables, true, 9));
+    EXPECT_EQ(Of(data), Stocks{});
+    EXPECT_TRUE(log.Contains("Cant Find Item DB_Shop_Model"));
+    EXPECT_TRUE(log.Contains("Grant refused: DB_Shop has no row 3"));
+    EXPECT_TRUE(log.Contains("Grant refused: DB_Pack has no row 1"));
+    EXPECT_TRUE(log.Contains("Grant refused: DB_BusPass_IAP has no row 9"));
+
+    EXPECT_TRUE(RewardRouting::GrantShopRow(data, tables, 0, CoinInPoint::shop_coin));
+    EXPECT_TRUE(RewardRouting::GrantBusPassStep(data, tables, false, 0));
+    EXPECT_EQ(Of(data), (Stocks{500, 0, 1, 0, 0}));
 }
 
 TEST(RewardRouting, PumpkinsGoThroughTheSeasonPassGainOnceOneIsSet) {
