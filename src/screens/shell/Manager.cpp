@@ -1,5 +1,6 @@
 #include "screens/shell/Manager.h"
 
+#include "monetisation/UserPackageManager.h"
 #include "platform/core/Log.h"
 #include "platform/net/ConnectivityCheck.h"
 #include "playerdata/data/DataManager.h"
@@ -31,7 +32,10 @@ void Manager::UnregisterCoinCollect(CoinValidate* counter) {
 
 CoinValidate* Manager::CoinCollect() const { return coinCollect.Get(); }
 
-void Manager::Start() { startTime = Engine::World::Current().time.time; }
+void Manager::Start() {
+    startTime = Engine::World::Current().time.time;
+    UserPackageManager::Instance()->startTime = startTime;
+}
 
 void Manager::LoadScene(const std::string& sceneName, SceneType from, bool useLoading) {
     Engine::SceneManager& scenes = Engine::World::Current().scenes;
