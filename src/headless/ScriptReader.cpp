@@ -50,10 +50,14 @@ Engine::Outcome<ScriptAction> ParseGrant(const std::vector<std::string>& words, 
     using LineResult = Engine::Outcome<ScriptAction>;
     if (words.size() != 5) return LineResult::Fail("grant takes a currency, an amount and a point: <currency> <amount> <point>");
     const auto currency = ParseEnum<CurrencyType>(words[2]);
-    if (!currency) return LineResult::Fail("grant currency " + Engine::Strings::Quote(words[2]) + " is not a currency (Coin, Shuffle, Sort, VIP, VIPSlot, NoAds or Pumpkin)");
+    if (!currency)
+        return LineResult::Fail("grant currency " + Engine::Strings::Quote(words[2]) +
+                                " is not a currency (Coin, Shuffle, Sort, VIP, VIPSlot, NoAds or Pumpkin)");
     if (const auto why = ReadCount(words[3], action.grant.number)) return LineResult::Fail("grant amount " + *why);
     const auto point = ParseEnum<CoinInPoint>(words[4]);
-    if (!point) return LineResult::Fail("grant point " + Engine::Strings::Quote(words[4]) + " is not a coin source (win, shop_coin, bus_pass, ...)");
+    if (!point)
+        return LineResult::Fail("grant point " + Engine::Strings::Quote(words[4]) +
+                                " is not a coin source (win, shop_coin, bus_pass, ...)");
     action.kind = ScriptAction::Kind::Grant;
     action.grant.rewardType = *currency;
     action.grantPoint = *point;

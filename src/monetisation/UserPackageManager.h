@@ -15,8 +15,8 @@ public:
     virtual ~OfferScreens() = default;
     virtual void BlockInput(float seconds) = 0;
     virtual void UnblockInput() = 0;
-    // Opens the popup of `offer` as an automatic offer (the popup logs its own "iap_show") and calls `onClosed` when it closes; false when
-    // it cannot open it (the sequencer then goes on at once).
+    // Opens the popup of `offer` as an automatic offer (the popup logs its own "iap_show") and calls
+    // `onClosed` when it closes; false when it cannot open it (the sequencer then goes on at once).
     virtual bool OpenOffer(PackageType offer, std::function<void()> onClosed) = 0;
 };
 

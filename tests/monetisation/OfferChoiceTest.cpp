@@ -93,7 +93,8 @@ TEST(OfferSequence, ABackToHomeCheckDropsTheSessionStartEntriesAndSkipsWhatAppea
     for (const UserPackageData& entry : sequence) EXPECT_FALSE(entry.isStartSession);
     ASSERT_EQ(chosen.size(), 1u);
     EXPECT_EQ(chosen[0].packageType, PackageType::Rating);
-    for (const UserPackageData& entry : sequence) EXPECT_EQ(entry.isBreak, entry.packageType != PackageType::Rating && entry.packageType != PackageType::StarterPack);
+    for (const UserPackageData& entry : sequence)  // only Rating and Starter are eligible after a win at level 5
+        EXPECT_EQ(entry.isBreak, entry.packageType != PackageType::Rating && entry.packageType != PackageType::StarterPack);
 
     sequence[0].UpdateHasAppeared();  // the rating prompt was shown
     chosen = ChooseOffers(sequence, check);
