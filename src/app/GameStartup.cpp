@@ -5,6 +5,7 @@
 #include "board/scene/BoardBoot.h"
 #include "board/scene/BoardContext.h"
 #include "framework/audio/AudioManager.h"
+#include "monetisation/UserPackageManager.h"
 #include "platform/core/Log.h"
 #include "platform/net/ConnectivityCheck.h"
 #include "platform/storage/DataDirectory.h"
@@ -24,6 +25,7 @@ constexpr int BackToHomeLevel = 5;
 
 // The win dialog's stand-in: its trumpets, then the reward.
 void NextLevelAfterWin(int level) {
+    UserPackageManager::Instance()->SetPackPos(PackPos::Win);
     Corvan::Framework::AudioManager::Play("Trumpets");
     Engine::Tween::DelayedCall(1.0f, [] { Corvan::Framework::AudioManager::Play("WinReward"); }, true);
     Engine::Tween::DelayedCall(DialogSeconds, [level] {
@@ -32,6 +34,9 @@ void NextLevelAfterWin(int level) {
 }
 
 void ReplayAfterLoss(int) {
+    UserPackageManager* offers = UserPackageManager::Instance();
+    offers->SetPackPos(PackPos::Fail);
+    offers->SetCountTimesShowPopupStarterEnjoyFail();
     Engine::Tween::DelayedCall(DialogSeconds, [] {
         if (Gameplay* board = Gameplay::Instance()) board->ReplayTransition();
     }, true);

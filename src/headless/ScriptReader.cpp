@@ -45,13 +45,32 @@ bool IsNodePath(const std::string& word) {
     return word.find("//") == std::string::npos;
 }
 
+// "grant <currency> <amount> <point>".
+Engine::Outcome<ScriptAction> ParseGrant(const std::vector<std::string>& words, ScriptAction action) {
+    using LineResult = Engine::Outcome<ScriptAction>;
+    if (words.size() != 5) return LineResult::Fail("grant takes a currency, an amount and a point: <currency> <amount> <point>");
+    const auto currency = ParseEnum<CurrencyType>(words[2]);
+    if (!currency)
+        return LineResult::Fail("grant currency " + Engine::Strings::Quote(words[2]) +
+                                " is not a currency (Coin, Shuffle, Sort, VIP, VIPSlot, NoAds or Pumpkin)");
+    if (const auto why = ReadCount(words[3], action.grant.number)) return LineResult::Fail("grant amount " + *why);
+    const auto point = ParseEnum<CoinInPoint>(words[4]);
+    if (!point)
+        return LineResult::Fail("grant point " + Engine::Strings::Quote(words[4]) +
+                                " is not a coin source (win, shop_coin, bus_pass, ...)");
+    action.kind = ScriptAction::Kind::Grant;
+    action.grant.rewardType = *currency;
+    action.grantPoint = *point;
+    return LineResult::Ok(action);
+}
+
 // The action of one line, or the reason it is not one.
 Engine::Outcome<ScriptAction> ParseLine(const std::vector<std::string>& words) {
     using LineResult = Engine::Outcome<ScriptAction>;
     ScriptAction action;
     if (const auto why = ReadCount(words[0], action.frame)) return LineResult::Fail("frame " + *why);
     if (words.size() < 2)
-        return LineResult::Fail("an action (tap, tap-bus, tap-ui, wait-popup or wait-board) must follow the frame");
+        return LineResult::Fail("an action (tap, tap-bus, tap-ui, wait-popup, wait-board or grant) must follow the frame");
     const std::string& verb = words[1];
     if (verb == "tap") {
         if (words.size() != 4) return LineResult::Fail("tap takes two numbers: <x> <y>");
@@ -92,8 +111,9 @@ Engine::Outcome<ScriptAction> ParseLine(const std::vector<std::string>& words) {
         action.kind = ScriptAction::Kind::WaitBoard;
         return LineResult::Ok(action);
     }
+    if (verb == "grant") return ParseGrant(words, action);
     return LineResult::Fail("unknown action " + Engine::Strings::Quote(verb) +
-                            " (expected tap, tap-bus, tap-ui, wait-popup or wait-board)");
+                            " (expected tap, tap-bus, tap-ui, wait-popup, wait-board or grant)");
 }
 
 bool ByFrame(const ScriptAction& a, const ScriptAction& b) { return a.frame < b.frame; }

@@ -4,7 +4,9 @@
 // out), "<frame> tap-ui <Key>/<node path>" (the centre of that node of the open popup Key),
 // "<frame> wait-popup <Key>" (from that frame on, wait until popup Key opens; the frames of the lines
 // after it count from then) or "<frame> wait-board" (the same, until the board stands still: see
-// BoardSettled.h). "#" starts a comment; blank lines are skipped.
+// BoardSettled.h), "<frame> grant <currency> <amount> <point>" (a reward of a CurrencyType by its value
+// name, a whole number of 0 or more, and the CoinInPoint it comes from, through the reward routing as a
+// win or a shop row grants). "#" starts a comment; blank lines are skipped.
 #pragma once
 
 #include <filesystem>
@@ -15,9 +17,10 @@
 #include <glm/vec2.hpp>
 
 #include "platform/text/Outcome.h"
+#include "playerdata/economy/RewardInfo.h"
 
 struct ScriptAction {
-    enum class Kind { Tap, TapBus, TapUi, WaitPopup, WaitBoard };
+    enum class Kind { Tap, TapBus, TapUi, WaitPopup, WaitBoard, Grant };
     // The frame whose input carries the tap, counted from 0 at the start of the run or, after a
     // wait, from the first frame at which what it waits for holds.
     int frame = 0;
@@ -26,6 +29,8 @@ struct ScriptAction {
     int entry = 0;          // TapBus: index into the level's VD
     int released = -1;      // TapBus: the k-th bus the garage of `entry` let out; -1 for the entry's own bus
     std::string target;     // TapUi: "<Key>/<node path>"; WaitPopup: the popup's key
+    RewardInfo grant;                        // Grant: what is granted
+    CoinInPoint grantPoint = CoinInPoint::none;  // Grant: where it comes from
     int line = 0;           // where it stands in the script, for messages
 };
 

@@ -10,6 +10,8 @@
 #include "platform/core/World.h"
 #include "platform/scene/Node.h"
 #include "platform/text/Excerpt.h"
+#include "monetisation/RewardRouting.h"
+#include "playerdata/data/DataManager.h"
 
 namespace {
 
@@ -31,6 +33,13 @@ void TapBus(Engine::World& world, const ScriptAction& action) {
                                                     : std::to_string(action.entry) + "." + std::to_string(action.released);
         Engine::Log::Warning("Script frame {}: no bus {} on the board, tap-bus skipped", action.frame, bus);
     }
+}
+
+// A grant goes through the one routing, as a win or a shop row would; a refusal is logged there.
+void Grant(const ScriptAction& action) {
+    if (!RewardRouting::ClaimReward(DataManager::Instance()->GameData(), action.grant, action.grantPoint))
+        Engine::Log::Warning("Script frame {}: grant of {} {} refused", action.frame, EnumName(action.grant.rewardType),
+                             action.grant.number);
 }
 
 bool WaitIsOver(const ScriptAction& wait, const ScreenProbe* probe) {
@@ -62,6 +71,7 @@ std::optional<std::string> ScriptRun::BeforeFrame(Engine::World& world, int fram
                 BoardTaps::Tap(world, BoardTaps::FromReferenceScreen(world, action.point));
                 break;
             case ScriptAction::Kind::TapBus: TapBus(world, action); break;
+            case ScriptAction::Kind::Grant: Grant(action); break;
             case ScriptAction::Kind::TapUi: {
                 const auto point = probe ? probe->TapPoint(action.target)
                                          : Engine::Outcome<glm::vec2>::Fail("no screens are open");

@@ -92,13 +92,23 @@ nlohmann::ordered_json Emoji() {
     return shown;
 }
 
-// The player's progress and stocks as stored.
+// The packs the player owns.
+nlohmann::ordered_json Packs(const GamePackagePrefs& packs) {
+    return {{"starter", packs.starterPackUnlocked},
+            {"enjoy", packs.enjoyPackUnlocked},
+            {"no_ads", packs.noAdsPackUnlocked},
+            {"vip_slot", packs.vipSlotPackUnlocked}};
+}
+
+// The player's progress, stocks and packs as stored.
 nlohmann::ordered_json Player() {
     DataManager* data = DataManager::Instance();
     const GameCurrencyPrefs& stock = data->GameCurrencyPrefs();
     return {{"level", data->GameInfoPrefs().LevelReal()},
             {"coins", stock.coin},
-            {"boosters", {{"sort", stock.sort}, {"shuffle", stock.shuffle}, {"vip", stock.vip}}}};
+            {"pumpkins", data->BusPassPrefs().pumpkin},
+            {"boosters", {{"sort", stock.sort}, {"shuffle", stock.shuffle}, {"vip", stock.vip}}},
+            {"packs", Packs(data->GamePackagePrefs())}};
 }
 
 // The open popups, the top one first.

@@ -63,7 +63,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, BoardScriptLines,
                                            MalformedLine{"5 wait-popup A/B", "is a key, not a node path"},
                                            MalformedLine{"9 wait-popup PopupGamePlay", "wait-popup at frame 9 comes before line 2 at frame 10"},
                                            MalformedLine{"5 wait-board now", "wait-board takes nothing"},
-                                           MalformedLine{"9 wait-board", "wait-board at frame 9 comes before line 2 at frame 10"}));
+                                           MalformedLine{"9 wait-board", "wait-board at frame 9 comes before line 2 at frame 10"},
+                                           MalformedLine{"5 grant Coin 500", "grant takes a currency, an amount and a point"},
+                                           MalformedLine{"5 grant Gold 500 win", "grant currency \"Gold\" is not a currency"},
+                                           MalformedLine{"5 grant Coin -500 win", "grant amount \"-500\" is not a whole number of 0 or more"},
+                                           MalformedLine{"5 grant Coin 500 lottery", "grant point \"lottery\" is not a coin source"}));
 
 TEST(BoardScript, QuotesAShortEscapedPrefixOfAHugeOrBinaryWord) {
     std::istringstream huge("5 tap-bus " + std::string(1 << 20, '7') + "x\n");
@@ -73,7 +77,7 @@ TEST(BoardScript, QuotesAShortEscapedPrefixOfAHugeOrBinaryWord) {
     std::istringstream binary("5 \x01\xff\x1b[2J 1 2\n");
     script = ReadScript(binary, "s");
     ASSERT_FALSE(script);
-    EXPECT_EQ(script.error, R"(s:1: unknown action "\x01\xFF\x1B[2J" (expected tap, tap-bus, tap-ui, wait-popup or wait-board))");
+    EXPECT_EQ(script.error, R"(s:1: unknown action "\x01\xFF\x1B[2J" (expected tap, tap-bus, tap-ui, wait-popup, wait-board or grant))");
 }
 
 TEST(BoardScript, ReadsTapsAndBusTapsInFrameOrder) {

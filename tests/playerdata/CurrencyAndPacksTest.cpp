@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "EventLog.h"
+#include "platform/core/Log.h"
 #include "playerdata/records/GameCurrencyPrefs.h"
 #include "playerdata/records/GameInfoPrefs.h"
 #include "playerdata/records/GamePackagePrefs.h"
@@ -54,9 +55,28 @@ TEST(GameCurrencyPrefs, BalancesStopAtTheIntegerLimitInsteadOfWrapping) {
     currency.coin = INT_MAX - 1;
     currency.AddCoin(10);
     EXPECT_EQ(currency.coin, INT_MAX);
-    currency.sort = 0;
-    EXPECT_TRUE(currency.SubSort(INT_MIN));  // no sign check: a negative spend adds, up to the limit
-    EXPECT_EQ(currency.sort, INT_MAX);
+}
+
+// A negative price or amount from a table or a remote value must not turn a spend into a gain, nor a
+// grant into a spend that takes a balance below 0.
+TEST(GameCurrencyPrefs, NegativeAmountsAreRefusedByEveryOperation) {
+    using Operation = bool (GameCurrencyPrefs::*)(int);
+    for (const Operation operation :
+         {&GameCurrencyPrefs::AddCoin, &GameCurrencyPrefs::SubCoin, &GameCurrencyPrefs::AddSort, &GameCurrencyPrefs::SubSort,
+          &GameCurrencyPrefs::AddShuffle, &GameCurrencyPrefs::SubShuffle, &GameCurrencyPrefs::AddVIP, &GameCurrencyPrefs::SubVIP}) {
+        for (const int number : {-1, -500, INT_MIN}) {
+            GameCurrencyPrefs currency;
+            currency.coin = currency.sort = currency.shuffle = currency.vip = 100;
+            const GameCurrencyPrefs before = currency;
+            EventLog events;
+            Engine::Log::Capture log;
+            EXPECT_FALSE((currency.*operation)(number)) << number;
+            EXPECT_EQ(currency, before) << number;
+            EXPECT_TRUE(events.lines.empty());
+            ASSERT_EQ(log.Count(Engine::Log::Level::Error), 1);
+            EXPECT_NE(log.lines[0].text.find("is negative"), std::string::npos) << log.lines[0].text;
+        }
+    }
 }
 
 TEST(GameSettingPrefs, OnlyMusicRaisesTheSettingEvent) {

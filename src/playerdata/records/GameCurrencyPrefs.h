@@ -13,14 +13,16 @@ public:
 
     void OnLoad(const PrefsLoadContext&) override {}
 
+    // Every operation refuses a negative `number` (false, an error line, nothing changed or raised), so
+    // no amount from a table or a remote value can turn a spend into a gain or push a stock below 0.
     // Raise OnCoinChanged(coin), then OnBoosterChanged for Sort, Shuffle and VIP in that order.
-    void AddCoin(int number);
+    bool AddCoin(int number);
     // False, changing nothing and raising nothing, when the balance is below `number`.
     bool SubCoin(int number);
     // Each raises OnBoosterChanged(booster, new stock); the subtracts refuse, silently, a stock below `number`.
-    void AddShuffle(int number);
-    void AddSort(int number);
-    void AddVIP(int number);
+    bool AddShuffle(int number);
+    bool AddSort(int number);
+    bool AddVIP(int number);
     bool SubShuffle(int number);
     bool SubSort(int number);
     bool SubVIP(int number);
@@ -36,6 +38,6 @@ public:
 
 private:
     void RaiseCoinAndBoosters() const;
-    static void AddBooster(int& stock, BoosterType booster, int number);
+    static bool AddBooster(int& stock, BoosterType booster, int number);
     static bool SubBooster(int& stock, BoosterType booster, int number);
 };

@@ -14,6 +14,7 @@
 #include "playerdata/data/DataManager.h"
 #include "playerdata/events/PlayerEvents.h"
 #include "screens/hud/BannerSlot.h"
+#include "screens/hud/CoinValidate.h"
 #include "screens/hud/StageUI.h"
 #include "screens/hud/UIReplay.h"
 #include "screens/popup/PopupBinder.h"
@@ -55,6 +56,11 @@ void PopupGamePlay::Bind(Corvan::Framework::PopupBinder& binder) {
         binder.Bind("Safe/Top/LevelPill/StageUI/HardPoint/On", stageUI->hardOn);
     }
     binder.Bind("Safe/Top/ButtonCoin/TextCoin", coinText);
+    if (Engine::Node* coin = binder.Find("Safe/Top/ButtonCoin")) {
+        coinCounter = coin->AddComponent<CoinValidate>();
+        coinCounter->txtValue = coinText;
+        binder.Bind("Safe/Top/ButtonCoin/Icon", coinCounter->coinPoint);
+    }
     binder.Bind("Safe/BtnGroup/ButtonSort/Badge/TextCount", boosterCounts[0]);
     binder.Bind("Safe/BtnGroup/ButtonShuffle/Badge/TextCount", boosterCounts[1]);
     binder.Bind("Safe/BtnGroup/ButtonVipSlot/Badge/TextCount", boosterCounts[2]);
@@ -90,7 +96,6 @@ void PopupGamePlay::Bind(Corvan::Framework::PopupBinder& binder) {
 
 void PopupGamePlay::ShowStocks() {
     const GameCurrencyPrefs& stock = DataManager::Instance()->GameCurrencyPrefs();
-    coinText->SetText(std::to_string(stock.coin));
     const int counts[] = {stock.sort, stock.shuffle, stock.vip};
     for (size_t i = 0; i < boosterCounts.size(); ++i)
         boosterCounts[i]->SetText(counts[i] > 0 ? std::to_string(counts[i]) : std::string("+"));
@@ -126,13 +131,11 @@ void PopupGamePlay::OnDisable() {
 
 void PopupGamePlay::AddListener() {
     Server::Get<OnAcceptShowBannerChanged>().AddListener({this, &PopupGamePlay::OnAcceptShowBanner});
-    Server::Get<OnCoinChanged>().AddListener({this, &PopupGamePlay::OnCoins});
     Server::Get<OnBoosterChanged>().AddListener({this, &PopupGamePlay::OnBoosters});
 }
 
 void PopupGamePlay::RemoveListener() {
     Server::Get<OnAcceptShowBannerChanged>().RemoveListener({this, &PopupGamePlay::OnAcceptShowBanner});
-    Server::Get<OnCoinChanged>().RemoveListener({this, &PopupGamePlay::OnCoins});
     Server::Get<OnBoosterChanged>().RemoveListener({this, &PopupGamePlay::OnBoosters});
     UnsubscribePackages();
 }

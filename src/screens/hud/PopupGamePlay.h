@@ -15,6 +15,7 @@ class RectTransform;
 class Text;
 }  // namespace Engine
 
+class CoinValidate;
 class StageUI;
 
 class PopupGamePlay : public Corvan::Framework::PopupClass<PopupGamePlay> {
@@ -76,6 +77,7 @@ public:
     Engine::RectTransform* rectBottons_UseBanner = nullptr;
     Engine::RectTransform* rectBottons_NotUseBanner = nullptr;
     Engine::Text* coinText = nullptr;
+    CoinValidate* coinCounter = nullptr;   // shows the balance in coinText
     std::array<Engine::Text*, 3> boosterCounts{};  // Sort, Shuffle, VIP parking stocks ("+" for none)
 
 protected:
@@ -87,9 +89,8 @@ private:
     void SubscribePackages();
     void UnsubscribePackages();
     void OnAcceptShowBanner() { UpdateBanner(); }
-    void OnCoins(int) { ShowStocks(); }
     void OnBoosters(BoosterType, int) { ShowStocks(); }
-    // The coin balance and the booster stocks as stored.
+    // The booster stocks as stored (the coin counter follows the balance itself).
     void ShowStocks();
     void Fade(float to, bool input);
     void SetControls(float alpha, bool input);

@@ -1,8 +1,10 @@
 #include "screens/shell/Manager.h"
 
+#include "monetisation/UserPackageManager.h"
 #include "platform/core/Log.h"
 #include "platform/net/ConnectivityCheck.h"
 #include "playerdata/data/DataManager.h"
+#include "screens/hud/CoinValidate.h"
 #include "screens/popup/PopupLoading.h"
 #include "screens/shell/PopupNoInternet.h"
 
@@ -22,7 +24,18 @@ void Manager::Awake() {
     fromScene = SceneType::FirstScene;
 }
 
-void Manager::Start() { startTime = Engine::World::Current().time.time; }
+void Manager::RegisterCoinCollect(CoinValidate* counter) { coinCollect = counter; }
+
+void Manager::UnregisterCoinCollect(CoinValidate* counter) {
+    if (coinCollect.Get() == counter) coinCollect = {};
+}
+
+CoinValidate* Manager::CoinCollect() const { return coinCollect.Get(); }
+
+void Manager::Start() {
+    startTime = Engine::World::Current().time.time;
+    UserPackageManager::Instance()->startTime = startTime;
+}
 
 void Manager::LoadScene(const std::string& sceneName, SceneType from, bool useLoading) {
     Engine::SceneManager& scenes = Engine::World::Current().scenes;

@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "framework/singleton/SingletonDontDestroy.h"
+#include "platform/core/Object.h"
 #include "playerdata/economy/Enums.h"
 #include "screens/shell/SceneKeys.h"
 #include "screens/shell/WinReward.h"
+
+class CoinValidate;
 
 class Manager : public Corvan::Framework::SingletonDontDestroy<Manager> {
 public:
@@ -42,10 +45,16 @@ public:
     void ShowInterstitialAd(InterPoint point, const std::string& unit, std::function<void()> onComplete);
     void ShowRewardedAd(RewardPoint point, int progressPercent, const std::string& unit, std::function<void()> onComplete);
 
+    // The coin counter that coin flights aim at: the one enabled last, until it is disabled.
+    void RegisterCoinCollect(CoinValidate* counter);
+    void UnregisterCoinCollect(CoinValidate* counter);
+    CoinValidate* CoinCollect() const;
+
 protected:
     void Awake() override;
     void Start() override;
 
 private:
+    Engine::Handle<CoinValidate> coinCollect;
     Engine::Task CheckInternet(std::function<void()> onConnected);
 };

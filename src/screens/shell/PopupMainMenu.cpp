@@ -7,6 +7,7 @@
 #include "framework/events/Server.h"
 #include "playerdata/data/DataManager.h"
 #include "playerdata/events/PlayerEvents.h"
+#include "screens/hud/CoinValidate.h"
 #include "screens/popup/PopupBinder.h"
 #include "screens/shell/Manager.h"
 #include "screens/shell/PackButtons.h"
@@ -44,6 +45,9 @@ void PopupMainMenu::Bind(Corvan::Framework::PopupBinder& binder) {
     objButtonStarterEnjoyPack = ButtonStarter->node();
     objButtonNoAdsPack = ButtonNoAds->node();
     objButtonVIPSlotPack = ButtonVIP->node();
+    coinCounter = ButtonCoin->node()->AddComponent<CoinValidate>();
+    coinCounter->txtValue = txtCoin;
+    binder.Bind("Header/ButtonCoin/Icon", coinCounter->coinPoint);
     // Bound once per page: the buttons live as long as it does.
     ButtonPlay->onClick.AddListener([] { Manager::Instance()->LoadScene(SceneKeys::GamePlay, SceneType::MainMenu, true); });
     ButtonSetting->onClick.AddListener([this] { RunAction(onSetting); });
@@ -58,7 +62,6 @@ void PopupMainMenu::Init() {
     BasePopup::Init();
     DataManager& data = *DataManager::Instance();
     txtLevel->SetText(Engine::Localize("Game/txt_level", data.GameInfoPrefs().LevelReal()));
-    txtCoin->SetText(std::to_string(data.GameCurrencyPrefs().coin));
     PackButtonsOfPage().RefreshAll();
     DelayCallback(EmptyCollectionSeconds, [this] { RunAction(onCollectRewardComplete); });
 }

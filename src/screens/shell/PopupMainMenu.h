@@ -13,6 +13,8 @@ class Button;
 class Text;
 }
 
+class CoinValidate;
+
 class PopupMainMenu : public Corvan::Framework::PopupClass<PopupMainMenu> {
 public:
     using Action = std::function<void()>;
@@ -22,6 +24,7 @@ public:
 
     Engine::Text* txtLevel = nullptr;
     Engine::Text* txtCoin = nullptr;
+    CoinValidate* coinCounter = nullptr;  // shows the balance in txtCoin
     Engine::Node* objButtonStarterEnjoyPack = nullptr;
     Engine::Node* objButtonNoAdsPack = nullptr;
     Engine::Node* objButtonVIPSlotPack = nullptr;

@@ -9,6 +9,7 @@
 #include "screens/shell/PopupFirstLoading.h"
 #include "screens/shell/PopupGameLoading.h"
 #include "screens/shell/PopupMainMenu.h"
+#include "monetisation/UserPackageManager.h"
 
 namespace {
 
@@ -48,8 +49,10 @@ void GameLoading::Start() {
 
 void MainMenu::Start() {
     Manager::Instance()->HideBanner();
+    // Once the reward collection is over, the offer sequencer opens zero or one offer.
     PopupMainMenu::Show(NotYet("the settings"), PackStandIn("the VIP slot pack"), PackStandIn("the starter pack"),
-                        PackStandIn("the No Ads pack"), [this] { OnBusPass(); }, {});
+                        PackStandIn("the No Ads pack"), [this] { OnBusPass(); },
+                        [] { UserPackageManager::Instance()->CheckShowPackOnStartGame({}); });
 }
 
 void MainMenu::OnBusPass() {

@@ -18,37 +18,72 @@ inline void Report(int fd, std::int64_t step) {
     [[maybe_unused]] const ssize_t n = ::write(fd, &step, sizeof step);
 }
 
-// Forks a child that runs `work(reportFd)` (which should loop for ever), kills it with SIGKILL after
-// `delay`, and returns the last step the child reported as complete, if any. Only the child touches the
-// stores while it lives, so the parent may open them afterwards.
-inline std::optional<std::int64_t> RunAndKill(const std::function<void(int)>& work, std::chrono::microseconds delay) {
+namespace Detail {
+
+struct Child {
+    pid_t pid = -1;
+    int reports = -1;  // the read end of the child's report pipe
+};
+
+// Forks a child that runs `work(reportFd)` and then exits.
+inline std::optional<Child> Spawn(const std::function<void(int)>& work) {
     int fds[2];
     if (::pipe(fds) != 0) return std::nullopt;
-    const pid_t child = ::fork();
-    if (child == 0) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
         ::close(fds[0]);
         work(fds[1]);
         ::_exit(0);
     }
     ::close(fds[1]);
+    return Child{pid, fds[0]};
+}
+
+inline void Kill(const Child& child) {
+    ::kill(child.pid, SIGKILL);
+    int status = 0;
+    ::waitpid(child.pid, &status, 0);
+}
+
+}  // namespace Detail
+
+// Forks a child that runs `work(reportFd)` (which should loop for ever), kills it with SIGKILL after
+// `delay`, and returns the last step the child reported as complete, if any. Only the child touches the
+// stores while it lives, so the parent may open them afterwards.
+inline std::optional<std::int64_t> RunAndKill(const std::function<void(int)>& work, std::chrono::microseconds delay) {
+    const auto child = Detail::Spawn(work);
+    if (!child) return std::nullopt;
     std::optional<std::int64_t> last;
     auto drain = [&](int timeoutMs) {
-        pollfd p{fds[0], POLLIN, 0};
+        pollfd p{child->reports, POLLIN, 0};
         while (::poll(&p, 1, timeoutMs) > 0) {
             std::int64_t step;
-            if (::read(fds[0], &step, sizeof step) != static_cast<ssize_t>(sizeof step)) return;
+            if (::read(child->reports, &step, sizeof step) != static_cast<ssize_t>(sizeof step)) return;
             last = step;
             timeoutMs = 0;
         }
     };
     const auto deadline = std::chrono::steady_clock::now() + delay;
     while (std::chrono::steady_clock::now() < deadline) drain(1);
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
+    Detail::Kill(*child);
     drain(0);
-    ::close(fds[0]);
+    ::close(child->reports);
     return last;
+}
+
+// Forks a child that runs `work(reportFd)` and kills it with SIGKILL as soon as it reports its first
+// step (or after `timeout`), so nothing it would do after that moment happens. Returns the step reported.
+inline std::optional<std::int64_t> KillOnReport(const std::function<void(int)>& work, std::chrono::milliseconds timeout) {
+    const auto child = Detail::Spawn(work);
+    if (!child) return std::nullopt;
+    std::optional<std::int64_t> step;
+    pollfd p{child->reports, POLLIN, 0};
+    if (std::int64_t value = 0; ::poll(&p, 1, static_cast<int>(timeout.count())) > 0 &&
+                                ::read(child->reports, &value, sizeof value) == static_cast<ssize_t>(sizeof value))
+        step = value;
+    Detail::Kill(*child);
+    ::close(child->reports);
+    return step;
 }
 
 }  // namespace KillLoop

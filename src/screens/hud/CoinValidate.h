@@ -1,0 +1,42 @@
+// The coin counter of the main menu and the in-game screens: it counts up (or down) to the balance
+// whenever it changes, pulses as each flying coin arrives, and is the app shell's target for coin
+// flights while it is enabled.
+#pragma once
+
+#include "platform/scene/Behaviour.h"
+#include "platform/tween/Tween.h"
+
+namespace Engine {
+class Text;
+}
+
+class CoinValidate : public Engine::Behaviour {
+public:
+    static constexpr float CountSeconds = 1.0f;    // one count animation, whatever the difference
+    static constexpr float PulseScale = 0.95f;
+    static constexpr float PulseSeconds = 0.05f;   // each way
+    static constexpr const char* ArrivalSound = "CoinReward";
+
+    Engine::Text* txtValue = nullptr;    // the balance as plain decimal text
+    Engine::Node* coinPoint = nullptr;   // where flying coins aim (and their impacts show); this node when unset
+    int currencyValue = 0;               // the value shown
+
+    // One flying coin arrived: the sound, the pulse, and an impact from the "coin_impart" pool when the
+    // world has that pool.
+    void OnScale(int count);
+    // Where flying coins aim.
+    Engine::Node* CoinPoint() { return coinPoint ? coinPoint : node(); }
+
+protected:
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
+
+private:
+    void OnCoinChanged(int balance);
+    // Tweens the shown value from where it stands to `balance` over CountSeconds.
+    void CountTo(int balance);
+    void Show(int value);
+
+    Engine::TweenHandle count;
+};
