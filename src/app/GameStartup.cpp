@@ -58,7 +58,7 @@ bool StartGame(Engine::World& world, const GameStartOptions& options, std::strin
         error = "the player's data in " + dataDir.string() + " could not be backed up, so it was not reset";
         return false;
     }
-    DataManager::Configure(world, {.dataDir = dataDir});
+    DataManager::Configure(world, {.dataDir = dataDir, .timeSource = options.timeSource, .clockOffsetSeconds = options.clockOffset});
     const int level = options.level.value_or(DataManager::Instance()->GameInfoPrefs().LevelReal());
     auto config = PrepareBoard({options.levelList, level});
     if (!config) {

@@ -4,9 +4,11 @@
 // out), "<frame> tap-ui <Key>/<node path>" (the centre of that node of the open popup Key),
 // "<frame> wait-popup <Key>" (from that frame on, wait until popup Key opens; the frames of the lines
 // after it count from then) or "<frame> wait-board" (the same, until the board stands still: see
-// BoardSettled.h). "#" starts a comment; blank lines are skipped.
+// BoardSettled.h), or "<frame> clock +<seconds>" (the game's clock moves that far ahead, as
+// --clock-offset does at the start). "#" starts a comment; blank lines are skipped.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <istream>
 #include <string>
@@ -17,7 +19,7 @@
 #include "platform/text/Outcome.h"
 
 struct ScriptAction {
-    enum class Kind { Tap, TapBus, TapUi, WaitPopup, WaitBoard };
+    enum class Kind { Tap, TapBus, TapUi, WaitPopup, WaitBoard, Clock };
     // The frame whose input carries the tap, counted from 0 at the start of the run or, after a
     // wait, from the first frame at which what it waits for holds.
     int frame = 0;
@@ -26,6 +28,7 @@ struct ScriptAction {
     int entry = 0;          // TapBus: index into the level's VD
     int released = -1;      // TapBus: the k-th bus the garage of `entry` let out; -1 for the entry's own bus
     std::string target;     // TapUi: "<Key>/<node path>"; WaitPopup: the popup's key
+    std::int64_t seconds = 0;  // Clock: how far the game's clock moves ahead
     int line = 0;           // where it stands in the script, for messages
 };
 

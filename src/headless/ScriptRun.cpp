@@ -10,6 +10,7 @@
 #include "platform/core/World.h"
 #include "platform/scene/Node.h"
 #include "platform/text/Excerpt.h"
+#include "playerdata/data/DataManager.h"
 
 namespace {
 
@@ -31,6 +32,11 @@ void TapBus(Engine::World& world, const ScriptAction& action) {
                                                     : std::to_string(action.entry) + "." + std::to_string(action.released);
         Engine::Log::Warning("Script frame {}: no bus {} on the board, tap-bus skipped", action.frame, bus);
     }
+}
+
+void MoveClock(const ScriptAction& action) {
+    if (DataManager::HasInstance()) DataManager::Instance()->MoveClock(action.seconds);
+    else Engine::Log::Warning("Script frame {}: no player data is open, clock skipped", action.frame);
 }
 
 bool WaitIsOver(const ScriptAction& wait, const ScreenProbe* probe) {
@@ -56,12 +62,13 @@ std::optional<std::string> ScriptRun::BeforeFrame(Engine::World& world, int fram
     // Counted as frames since `base` (never past `frame`): a line's frame may be as large as an int holds.
     for (; next < actions.size() && actions[next].frame <= frame - base; ++next) {
         const ScriptAction& action = actions[next];
-        if (!IsWait(action)) lastTapFrame = frame;
+        if (!IsWait(action) && action.kind != ScriptAction::Kind::Clock) lastTapFrame = frame;
         switch (action.kind) {
             case ScriptAction::Kind::Tap:
                 BoardTaps::Tap(world, BoardTaps::FromReferenceScreen(world, action.point));
                 break;
             case ScriptAction::Kind::TapBus: TapBus(world, action); break;
+            case ScriptAction::Kind::Clock: MoveClock(action); break;
             case ScriptAction::Kind::TapUi: {
                 const auto point = probe ? probe->TapPoint(action.target)
                                          : Engine::Outcome<glm::vec2>::Fail("no screens are open");
