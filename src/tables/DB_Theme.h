@@ -2,27 +2,19 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
-#include <optional>
-#include <string>
-#include <vector>
 
 #include "platform/text/Outcome.h"
-#include "tables/ThemeType.h"
+#include "tables/DB_Base.h"
+#include "tables/TableRows.h"
 
-struct DB_Theme_Model {
-    int level = 0;
-    ThemeType themeType = ThemeType::Paris;
-};
-
-class DB_Theme {
+class DB_Theme : public DB_Base<DB_Theme_Model, &DB_Theme_Model::level> {
 public:
-    std::string sheetName = "DB_Theme";
-    int keyDefault = 1;
-    std::map<int, DB_Theme_Model> dbs;  // by level number
+    DB_Theme() {
+        sheetName = "DB_Theme";
+        keyDefault = 1;
+    }
 
-    // Reads a table file: rows of "level" and "theme" (an integer; one that names no scenery type
-    // becomes Paris). A damaged file or a level given twice fails with the reason.
+    // Reads a table file (see TableAssets.h). A damaged file or a level given twice fails with the reason.
     static Engine::Outcome<DB_Theme> Load(const std::filesystem::path& file);
     // assets/DB/DB_Theme.json
     static std::filesystem::path ShippedPath();
@@ -30,9 +22,6 @@ public:
     // The row of `level`; a miss logs "Cant Find Item DB_Theme_Model: " and the level, and gives a row
     // of that level with Paris.
     DB_Theme_Model GetModel(int level) const;
-    // The row of `level`, or nothing (with "Cant Find Item DB_Theme_Model").
-    std::optional<DB_Theme_Model> GetModelCheckNull(int level) const;
-
-    int Count() const { return static_cast<int>(dbs.size()); }
-    bool CheckDatabase() const { return !dbs.empty(); }
+    // The row of `level`, or nullptr (with "Cant Find Item DB_Theme_Model").
+    const DB_Theme_Model* GetModelCheckNull(int level) const;
 };

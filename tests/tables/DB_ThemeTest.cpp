@@ -47,7 +47,7 @@ TEST(DB_ThemeTest, DamagedFilesFailWithTheReason) {
         {"not JSON", "{\"dbs\": [", ""},
         {"a text theme", R"({"dbs": [{"level": 1, "theme": "Boat"}]})", "theme"},
         {"level zero", R"({"dbs": [{"level": 0, "theme": 1}]})", "level"},
-        {"a level twice", R"({"dbs": [{"level": 2, "theme": 1}, {"level": 2, "theme": 3}]})", "level 2 is given twice"},
+        {"a level twice", R"({"dbs": [{"level": 2, "theme": 1}, {"level": 2, "theme": 3}]})", "column \"level\": key 2 is given twice"},
         {"rows not a list", R"({"dbs": 5})", "dbs"},
     };
     for (const Case& c : cases) {
