@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -10,7 +11,12 @@
 #include "platform/clock/TimeSource.h"
 #include "platform/core/World.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "playerdata/data/DataManager.h"
+#include "seasonpass/BusPass.h"
+#include "seasonpass/BusPassInfo.h"
+#include "tables/DataConnector.h"
 #include "seasonpass/BusPassCountdowns.h"
 #include "support/BoardHarness.h"
 #include "support/WorldFixture.h"
@@ -114,6 +120,85 @@ TEST_F(BusPassCountdownLabel, ShowsEachSecondInItsTextAndCompletesAtZero) {
     Step(61);
     EXPECT_TRUE(completed);
     EXPECT_EQ(countdown->txtTime->text, "00h 01m") << "0 left still shows the last minute";
+}
+
+// The menu's widget built as its template would have it, on a player of the game's own data whose
+// machine clock stands still.
+class BusPassWidget : public WorldFixture {
+protected:
+    BusPassWidget() {
+        machine.wallMicros = 1'774'951'200'000'000;
+        DataManager::Configure(world, {.dataDir = dataDir.Path(), .timeSource = &machine});
+        Engine::Node* bg = Engine::Node::Create("BusPassInfo");
+        info = bg->AddComponent<BusPassInfo>();
+        info->objBG = bg;
+        info->objLock = Engine::Node::Create("Lock", bg);
+        info->txtLevelUnlock = Engine::Node::Create("TxtUnlock", info->objLock)->AddComponent<Engine::Text>();
+        info->objUnlocked = Engine::Node::Create("Unlocked", bg);
+        info->timeEndEvent = Engine::Node::Create("TimeEnd", info->objUnlocked)->AddComponent<TimeEndEvent>();
+        info->timeEndEvent->txtTime = info->timeEndEvent->node()->AddComponent<Engine::Text>();
+        info->sldProgress = Engine::Node::Create("Progress", info->objUnlocked)->AddComponent<Engine::Slider>();
+        info->txtLevel = Engine::Node::Create("TxtLevel", info->objUnlocked)->AddComponent<Engine::Text>();
+        info->txtProgressValue = Engine::Node::Create("TxtProgress", info->objUnlocked)->AddComponent<Engine::Text>();
+        info->objEnded = Engine::Node::Create("Ended", bg);
+        info->timeCloseEvent = Engine::Node::Create("TimeClose", info->objEnded)->AddComponent<TimeCloseEvent>();
+        info->timeCloseEvent->txtTime = info->timeCloseEvent->node()->AddComponent<Engine::Text>();
+        info->txtLevel_Ended = Engine::Node::Create("TxtLevelEnded", info->objEnded)->AddComponent<Engine::Text>();
+    }
+    DataManager& Data() { return *DataManager::Instance(); }
+    std::string Progress() const { return info->txtLevel->text + " " + info->txtProgressValue->text; }
+
+    // The world's teardown still reads the clock (its last save), so the clock outlives every fixture.
+    static inline Engine::ManualTimeSource machine;
+    BusPassInfo* info = nullptr;
+};
+
+TEST_F(BusPassWidget, ShowsEachStateOfTheEvent) {
+    info->Init();
+    EXPECT_TRUE(info->objLock->ActiveSelf());
+    EXPECT_FALSE(info->objUnlocked->ActiveSelf());
+    EXPECT_EQ(info->txtLevelUnlock->text, "Unlock at level 6");
+
+    Data().GameInfoPrefs().level = 5;
+    info->Init();
+    EXPECT_TRUE(info->objUnlocked->ActiveSelf());
+    EXPECT_FALSE(info->objLock->ActiveSelf());
+    EXPECT_EQ(info->timeEndEvent->txtTime->text, "15d 00h");
+
+    Data().MoveClock(15 * Day);
+    info->Init();
+    EXPECT_TRUE(info->objEnded->ActiveSelf());
+    EXPECT_TRUE(info->objBG->ActiveSelf());
+    EXPECT_EQ(info->timeCloseEvent->txtTime->text, "24h 00m");
+    EXPECT_EQ(info->txtLevel_Ended->text, "0");
+
+    Data().MoveClock(Day);
+    info->Init();
+    EXPECT_FALSE(info->objBG->ActiveSelf());
+}
+
+TEST_F(BusPassWidget, FollowsThePumpkinsToTheNextLevel) {
+    Data().GameInfoPrefs().level = 5;
+    info->Init();
+    const int first = DataConnector::Instance()->DB_BusPassLevel.GetModel(1)->number;
+    const int second = DataConnector::Instance()->DB_BusPassLevel.GetModel(2)->number;
+    ASSERT_GE(first, 2);
+    EXPECT_EQ(Progress(), fmt::format("1 0 / {}", first));
+    EXPECT_EQ(info->sldProgress->maxValue, static_cast<float>(first));
+
+    BusPass::AddPumpkin(1);
+    EXPECT_EQ(Progress(), fmt::format("1 1 / {}", first));
+    Step(40);
+    EXPECT_FLOAT_EQ(info->sldProgress->Value(), 1.0f) << "the bar grows to the pumpkins over half a second";
+
+    BusPass::AddPumpkin(first);
+    EXPECT_EQ(Data().BusPassPrefs().level, 1);
+    Step(20);
+    EXPECT_EQ(Progress(), fmt::format("1 {} / {}", first, first)) << "the level just completed shows full first";
+    Step(100);
+    EXPECT_EQ(Progress(), fmt::format("2 0 / {}", second));
+    EXPECT_EQ(info->sldProgress->maxValue, static_cast<float>(second));
+    EXPECT_FLOAT_EQ(info->sldProgress->Value(), 0.0f);
 }
 
 }  // namespace
