@@ -38,6 +38,10 @@ for template in assets/Popups/*.json; do
   if [ -e "$template" ]; then cp "$template" "$corpus/fuzz_ui_template/"; fi
 done
 
+# Table assets: the shipped tables, every row shape.
+mkdir -p "$corpus/fuzz_table_asset"
+cp assets/DB/*.json "$corpus/fuzz_table_asset/"
+
 # Targets whose share of the smoke run is capped, in seconds.
 declare -A cap=([fuzz_ui_template]=15)
 

@@ -18,6 +18,7 @@
 #include "playerdata/data/DataManager.h"
 #include "playerdata/records/BusPassPrefs.h"
 #include "seasonpass/BusPass.h"
+#include "tables/DataConnector.h"
 
 namespace {
 
@@ -142,6 +143,7 @@ nlohmann::ordered_json BoardStateJson(const Engine::World& world, const ScreenPr
     state["popups"] = screens ? Popups(*screens) : nlohmann::ordered_json::array();
     state["toasts"] = screens ? nlohmann::ordered_json(screens->Toasts()) : nlohmann::ordered_json::array();
     state["level"] = gameplay ? gameplay->playingLevel : Gameplay::LevelNumber();
+    state["hard"] = gameplay ? gameplay->isHardLevel : DataConnector::Instance()->IsHardLevel(Gameplay::LevelNumber());
     state["state"] = gameplay ? nlohmann::ordered_json(StateName(gameplay->State())) : nlohmann::ordered_json(nullptr);
     state["result"] = ResultName(gameplay ? gameplay->result : BoardResult::Playing);
     state["buses_on_lot"] = gameplay ? static_cast<int>(gameplay->lstCar.size()) : 0;

@@ -177,9 +177,8 @@ Engine::Outcome<Table> ReadTable(std::string_view text) {
 // The table in `file`; a failure starts with the file's name.
 template <class Table>
 Engine::Outcome<Table> LoadTable(const std::filesystem::path& file) {
-    Engine::Outcome<std::string> text = Engine::ReadTextFile(file);
-    if (!text) return Engine::Outcome<Table>::Fail(std::move(text.error));
-    Engine::Outcome<Table> table = ReadTable<Table>(*text);
+    const Engine::Outcome<std::string> text = Engine::ReadTextFile(file);
+    Engine::Outcome<Table> table = text ? ReadTable<Table>(*text) : Engine::Outcome<Table>::Fail(text.error);
     if (!table) table.error = file.string() + ": " + table.error;
     return table;
 }

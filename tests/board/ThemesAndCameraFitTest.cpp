@@ -2,7 +2,6 @@
 // shape from 3:4 to 9:21 (refitted on resize and banner change), billboards, the safe-area fillers and
 // the colour of a bus outside the palette.
 #include <array>
-#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +22,7 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiScreen.h"
+#include "tables/DataConnector.h"
 #include "support/BoardHarness.h"
 
 namespace {
@@ -153,7 +153,7 @@ TEST_F(Dressing, TheBannerWidensThe3By4ViewWhetherItIsSetBeforeOrAfterTheBoardSt
 }
 
 TEST_F(Dressing, EachLevelShowsTheSceneryOfItsTableRow) {
-    const DB_Theme& table = *BoardContext::Of(world).themeTable;
+    const DB_Theme& table = DataConnector::Instance()->DB_Theme;
     for (int level = 1; level <= 7; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
         BootShipped(level);
@@ -169,17 +169,9 @@ TEST_F(Dressing, EachLevelShowsTheSceneryOfItsTableRow) {
     }
 }
 
-TEST_F(Dressing, ADamagedTableLeavesTheLotBareAndAMissingRowShowsParis) {
-    const std::filesystem::path file = dataDir.Path() / "DB_Theme.json";
-    std::ofstream(file) << R"({"dbs": [{"level": 1, "theme": "Boat"}]})";
+TEST_F(Dressing, ALevelTheThemeTableLacksShowsParisWithALine) {
+    DataConnector::Instance()->DB_Theme = DB_Theme{};  // as a damaged table file leaves it
     Engine::Log::Capture log;
-    BoardContext::Of(world).themeTable = BoardContext::LoadThemeTable(file);
-    EXPECT_TRUE(log.Contains("Theme table"));
-    BootShipped(2);
-    EXPECT_EQ(Board().themeManager->Shown(), ThemeType::None);
-    for (const ThemeItem* item : Board().themeManager->items) EXPECT_FALSE(item->node()->ActiveSelf());
-
-    BoardContext::Of(world).themeTable = DB_Theme{};
     BootShipped(3);
     EXPECT_TRUE(log.Contains("Cant Find Item DB_Theme_Model: 3"));
     EXPECT_EQ(Board().themeManager->Shown(), ThemeType::Paris);

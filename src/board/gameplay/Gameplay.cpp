@@ -26,6 +26,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/tween/Tween.h"
 #include "playerdata/data/DataManager.h"
+#include "tables/DataConnector.h"
 
 namespace {
 constexpr float TapRayLength = 1000.0f;
@@ -125,9 +126,12 @@ void Gameplay::OnDisable() {
 void Gameplay::Start() {
     HaveLevelInScene = false;
     playingLevel = LevelNumber();
-    if (themeManager) themeManager->ActiveTheme(BoardContext::Current().ThemeOfLevel(playingLevel));
+    const DataConnector& tables = *DataConnector::Instance();
+    if (themeManager) themeManager->ActiveTheme(tables.ThemeOf(playingLevel));
     OnShowHud.Dispatch(*this);
     if (ChooseLevel()) LoadLevel(*currentLevel);
+    isHardLevel = tables.IsHardLevel(playingLevel);
+    if (isHardLevel) Engine::Log::Info("Level {} is a hard level", playingLevel);
     countRevival = 0;
     timePlayGame = Engine::Time::unscaledTime();
 }

@@ -61,6 +61,7 @@ public:
     LevelListSo levelListSo;
     std::optional<Level> currentLevel;
     int playingLevel = 1;  // the level number this board plays: the stored one when it started
+    bool isHardLevel = false;  // the hard-level table lists playingLevel
     const LevelWapper* levelWapper = nullptr;  // the list entry being played
     double timePlayGame = 0.0;
     int countTimesUsed_Shuffle = 0;

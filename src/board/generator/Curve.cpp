@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 
 #include "board/solver/Solver.h"
+#include "tables/DB_HardLevel.h"
+#include "tables/TableAssets.h"
 
 namespace Curve {
 namespace {
@@ -108,13 +110,11 @@ std::string Table(const std::vector<Measure>& measures) {
 }
 
 std::string HardLevelTable(const std::vector<Measure>& measures) {
-    std::vector<int> hard;
+    DB_HardLevel table;
     for (const Measure& m : measures)
-        if (m.hard) hard.push_back(m.level);
-    std::string text = fmt::format("{{\n  \"sheetName\": \"DB_HardLevel\",\n  \"keyDefault\": {},\n  \"dbs\": [", hard.empty() ? 0 : hard.front());
-    for (size_t i = 0; i < hard.size(); ++i)
-        text += fmt::format("{}\n    {{\"id\": {}, \"hard_level\": {}}}", i ? "," : "", i + 1, hard[i]);
-    return text + (hard.empty() ? "]\n}\n" : "\n  ]\n}\n");
+        if (m.hard) TableAsset::AddRow(table, {static_cast<int>(table.dbs.size()) + 1, m.level});
+    table.keyDefault = table.dbs.empty() ? 0 : table.dbs.begin()->first;
+    return TableAsset::TableJson(table);
 }
 
 }  // namespace Curve

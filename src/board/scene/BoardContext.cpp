@@ -5,7 +5,6 @@
 #include "framework/events/Server.h"
 #include "passengers/queue/NumberDisplayBoard.h"
 #include "passengers/queue/StickmanQueue.h"
-#include "platform/core/Log.h"
 #include "platform/core/World.h"
 
 namespace {
@@ -37,14 +36,3 @@ BoardContext& BoardContext::Of(Engine::World& world) {
 }
 
 BoardContext& BoardContext::Current() { return Of(Engine::World::Current()); }
-
-std::optional<DB_Theme> BoardContext::LoadThemeTable(const std::filesystem::path& file) {
-    Engine::Outcome<DB_Theme> table = DB_Theme::Load(file);
-    if (table) return std::move(*table);
-    Engine::Log::Error("Theme table {}: {}; no scenery", file.string(), table.error);
-    return std::nullopt;
-}
-
-ThemeType BoardContext::ThemeOfLevel(int level) const {
-    return themeTable ? themeTable->GetModel(level).themeType : ThemeType::None;
-}

@@ -1,15 +1,13 @@
-// What the pieces of one board world share: the tuning record, the colour themes with the active one, the
-// theme table and whether a banner is shown.
+// What the pieces of one board world share: the tuning record, the colour themes with the active one and
+// whether a banner is shown.
 // The world owns it (one per world, in its services), so a theme picked or a tuning loaded in one world
 // never shows in another. Board behaviours reach it through the current world.
 #pragma once
 
 #include <functional>
-#include <optional>
 
 #include "board/car/CarManager.h"
 #include "board/level/GameSetting.h"
-#include "tables/DB_Theme.h"
 
 namespace Engine {
 class Scene;
@@ -19,8 +17,6 @@ class World;
 struct BoardContext {
     GameSetting setting = GameSetting::LoadShipped();
     CarManager carManager = CarManager::WithBuiltInThemes();
-    // The shipped theme table; nothing, with an error line, when it is damaged.
-    std::optional<DB_Theme> themeTable = LoadThemeTable(DB_Theme::ShippedPath());
     // Set by the banner configuration whenever it shows or hides the banner; the camera fit reads it
     // before every fit.
     bool hasBanner = false;
@@ -35,8 +31,4 @@ struct BoardContext {
     static BoardContext& Of(Engine::World& world);
     // The context of the current world.
     static BoardContext& Current();
-    // A theme table file, or nothing with "Theme table FILE: reason; no scenery" in the log.
-    static std::optional<DB_Theme> LoadThemeTable(const std::filesystem::path& file);
-    // The scenery type of level number `level`: the table's, or none without a table.
-    ThemeType ThemeOfLevel(int level) const;
 };
