@@ -32,8 +32,10 @@ void Write(Engine::Text* text, std::string value) {
 
 const DB_BusPassLevel& Levels() { return DataConnector::Instance()->DB_BusPassLevel; }
 
+// Keyed by the bar, so the widget can stop it before the bar goes.
 void TweenBar(Engine::Slider* bar, float to) {
-    Engine::Tween::Value<float>(bar->Value(), to, BarSeconds, [bar](float value) { bar->SetValue(value); });
+    Engine::Tween::Kill(bar);
+    Engine::Tween::Value<float>(bar->Value(), to, BarSeconds, [bar](float value) { bar->SetValue(value); }).SetTarget(bar);
 }
 
 }  // namespace
@@ -42,6 +44,7 @@ void BusPassInfo::OnEnable() { Corvan::Framework::Server::Get<::OnPumpkinChanged
 
 void BusPassInfo::OnDisable() {
     Corvan::Framework::Server::Get<::OnPumpkinChanged>().RemoveListener({this, &BusPassInfo::OnPumpkinChanged});
+    if (sldProgress) Engine::Tween::Kill(sldProgress);
 }
 
 void BusPassInfo::Init() {
@@ -80,6 +83,7 @@ void BusPassInfo::ShowProgress(bool animate) {
         Write(txtLevel, std::to_string(Levels().Count()));
         Write(txtProgressValue, Engine::Localize("BusPass/txt_des_comp_event"));
         if (sldProgress) {
+            Engine::Tween::Kill(sldProgress);
             sldProgress->maxValue = 1;
             sldProgress->SetValue(1);
         }
@@ -90,8 +94,12 @@ void BusPassInfo::ShowProgress(bool animate) {
     Write(txtProgressValue, fmt::format("{} / {}", shown, target->number));
     if (!sldProgress) return;
     sldProgress->maxValue = static_cast<float>(target->number);
-    if (animate) TweenBar(sldProgress, static_cast<float>(shown));
-    else sldProgress->SetValue(static_cast<float>(shown));
+    if (animate) {
+        TweenBar(sldProgress, static_cast<float>(shown));
+        return;
+    }
+    Engine::Tween::Kill(sldProgress);
+    sldProgress->SetValue(static_cast<float>(shown));
 }
 
 void BusPassInfo::OnPumpkinChanged(int, bool levelUp) {
