@@ -68,6 +68,8 @@ TEST_F(DataConnectorTest, ThePopupRowComesFromThePurchaserTableOnlyWhenTheSwitch
     EXPECT_EQ(tables.GetDB_PopupConfig_Model(PopupConfigType::Sort, false),
               tables.DB_PopupConfig_Reward.Find(PopupConfigType::Sort));
     EXPECT_EQ(tables.GetDB_PopupConfig_Model(PopupConfigType::Sort, true)->coin, 999);
+    // No player data (no remote settings) reads as the switch off, its default.
+    EXPECT_EQ(tables.GetDB_PopupConfig_Model(PopupConfigType::Sort), tables.DB_PopupConfig_Reward.Find(PopupConfigType::Sort));
     EXPECT_EQ(DataConnector::Instance(), &tables);  // one instance for the world
 }
 
