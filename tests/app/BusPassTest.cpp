@@ -9,11 +9,13 @@
 
 #include "app/HeadlessGame.h"
 #include "platform/clock/TimeSource.h"
+#include "platform/core/Assets.h"
 #include "platform/core/World.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "playerdata/data/DataManager.h"
+#include "playerdata/data/PlayerDataStore.h"
 #include "seasonpass/BusPass.h"
 #include "seasonpass/BusPassInfo.h"
 #include "tables/DataConnector.h"
@@ -65,6 +67,15 @@ protected:
 
 TEST_F(BusPassHeadlessRun, BelowTheOpeningLevelItIsLockedWithNothingToCountDown) {
     EXPECT_EQ(Run(5, 20 * Day), (nlohmann::json{{"state", "Lock"}, {"level", 0}, {"pumpkins", 0}, {"seconds_left", 0}}));
+    // The start-up grew the stored tracks to the shipped tables, a line per row.
+    const auto rows = [](const char* table) {
+        return nlohmann::json::parse(std::ifstream(Engine::Assets::Path(std::string("DB/") + table + ".json")))["dbs"].size();
+    };
+    PlayerDataStore store({.dataDir = dir, .timeSource = &machine});
+    store.LoadData();
+    EXPECT_EQ(store.gameData.BusPassPrefs.lstBusPassDataPrefs_Free.size(), rows("DB_BusPass_Free"));
+    EXPECT_EQ(store.gameData.BusPassPrefs.lstBusPassDataPrefs_IAP.size(), rows("DB_BusPass_IAP"));
+    EXPECT_GT(rows("DB_BusPass_Free"), 0u);
 }
 
 TEST_F(BusPassHeadlessRun, MovesThroughItsStatesByTheClock) {
