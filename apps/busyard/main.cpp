@@ -16,6 +16,7 @@
 #include "headless/ScriptRun.h"
 #include "platform/audio/WavRecording.h"
 #include "platform/core/World.h"
+#include "playerdata/data/PlayerDataStore.h"
 #include "../WholeNumberOption.h"
 
 namespace {
@@ -37,7 +38,7 @@ constexpr const char* Usage =
     "usage: busyard [--headless] [--data-dir DIR] [--reset-data] [--offline] [--level N] [--level-list FILE] [--seed S]\n"
     "               [--script FILE] [--autoplay] [--frames N | --until-end | --until-popup KEY] [--dump-state FILE] [--digest]\n"
     "               [--screenshot FILE.png] [--size WxH | --width W --height H] [--frame-times] [--mute]\n"
-    "               [--audio-out FILE.wav] [--colour-marks]\n"
+    "               [--audio-out FILE.wav] [--colour-marks] [--clock-offset SECONDS]\n"
     "       busyard --check-levels [--capture DIR] [--level-list FILE] [--data-dir DIR]\n"
     "       busyard --version | --help\n";
 
@@ -64,6 +65,9 @@ int main(int argc, char** argv) {
     app.add_option("--level", options.level, "Level number to play (1-based); the player's own level when absent")->check(WholeNumber(1));
     // Input files are checked where they are read: an unreadable one exits 1 with the file and the reason.
     app.add_option("--level-list", options.levelList, "Level list file instead of the shipped one");
+    app.add_option("--clock-offset", options.clockOffset,
+                   "Run the game's clock this many seconds ahead (tests and tools; never stored)")
+        ->check(WholeNumber<std::int64_t>(0, PlayerDataOptions::MaxClockOffsetSeconds));
     app.add_option("--seed", options.seed, "Seed of the shared random generator")->check(WholeNumber<std::uint64_t>(0));
     app.add_option("--script", options.script, "Scripted taps, one per line");
     app.add_flag("--autoplay", options.autoplay, "Let the built-in player tap the buses");

@@ -13,6 +13,7 @@
 #include "platform/tween/Tween.h"
 #include "playerdata/data/DataManager.h"
 #include "playerdata/data/ResetPlayerData.h"
+#include "tables/DataConnector.h"
 #include "screens/hud/HudHooks.h"
 #include "screens/shell/ShellScenes.h"
 
@@ -63,7 +64,13 @@ bool StartGame(Engine::World& world, const GameStartOptions& options, std::strin
         error = "the player's data in " + dataDir.string() + " could not be backed up, so it was not reset";
         return false;
     }
-    DataManager::Configure(world, {.dataDir = dataDir});
+    // The season pass's tracks grow to the shipped tables at the player data's load.
+    const DataConnector& tables = *DataConnector::Instance();
+    DataManager::Configure(world, {.dataDir = dataDir,
+                                   .timeSource = options.timeSource,
+                                   .busPassFreeLines = tables.DB_BusPass_Free.Count(),
+                                   .busPassIapLines = tables.DB_BusPass_IAP.Count(),
+                                   .clockOffsetSeconds = options.clockOffset});
     const int level = options.level.value_or(DataManager::Instance()->GameInfoPrefs().LevelReal());
     auto config = PrepareBoard({options.levelList, level});
     if (!config) {

@@ -3,11 +3,13 @@
 // level chosen on the command line, that board directly.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 namespace Engine {
+class TimeSource;
 class World;
 }
 
@@ -19,6 +21,8 @@ struct GameStartOptions {
     bool offline = false;                            // every connectivity check fails at once
     bool mute = false;                               // the whole mix is silent (the sounds still run)
     bool colourMarks = false;                        // colour-blind marks this run; the stored setting is kept
+    std::int64_t clockOffset = 0;                    // seconds the game's clock runs ahead this run (tests, tools)
+    const Engine::TimeSource* timeSource = nullptr;  // the machine's clocks when unset; tests set one by hand
 };
 
 // Adds the diagnostic log file "busyard.log" in the data folder (the XDG one when `dataDir` is unset).

@@ -10,6 +10,7 @@
 #include "platform/text/Excerpt.h"
 #include "platform/text/TextFile.h"
 #include "platform/text/WholeNumber.h"
+#include "playerdata/data/PlayerDataStore.h"
 
 namespace {
 
@@ -64,13 +65,26 @@ Engine::Outcome<ScriptAction> ParseGrant(const std::vector<std::string>& words, 
     return LineResult::Ok(action);
 }
 
+// "clock +<seconds>": the clock only moves ahead, within the offset a run may have in all.
+Engine::Outcome<ScriptAction> ParseClock(const std::vector<std::string>& words, ScriptAction action) {
+    using LineResult = Engine::Outcome<ScriptAction>;
+    if (words.size() != 3 || words[2].size() < 2 || words[2].front() != '+')
+        return LineResult::Fail("clock takes how far it moves ahead: +<seconds>");
+    if (const auto why = ReadCount(words[2].substr(1), action.seconds)) return LineResult::Fail("clock seconds " + *why);
+    if (action.seconds > PlayerDataOptions::MaxClockOffsetSeconds)
+        return LineResult::Fail("clock seconds " + Engine::Strings::Quote(words[2]) + " are too many: at most +" +
+                                std::to_string(PlayerDataOptions::MaxClockOffsetSeconds));
+    action.kind = ScriptAction::Kind::Clock;
+    return LineResult::Ok(action);
+}
+
 // The action of one line, or the reason it is not one.
 Engine::Outcome<ScriptAction> ParseLine(const std::vector<std::string>& words) {
     using LineResult = Engine::Outcome<ScriptAction>;
     ScriptAction action;
     if (const auto why = ReadCount(words[0], action.frame)) return LineResult::Fail("frame " + *why);
     if (words.size() < 2)
-        return LineResult::Fail("an action (tap, tap-bus, tap-ui, wait-popup, wait-board or grant) must follow the frame");
+        return LineResult::Fail("an action (tap, tap-bus, tap-ui, wait-popup, wait-board, grant or clock) must follow the frame");
     const std::string& verb = words[1];
     if (verb == "tap") {
         if (words.size() != 4) return LineResult::Fail("tap takes two numbers: <x> <y>");
@@ -112,8 +126,9 @@ Engine::Outcome<ScriptAction> ParseLine(const std::vector<std::string>& words) {
         return LineResult::Ok(action);
     }
     if (verb == "grant") return ParseGrant(words, action);
+    if (verb == "clock") return ParseClock(words, action);
     return LineResult::Fail("unknown action " + Engine::Strings::Quote(verb) +
-                            " (expected tap, tap-bus, tap-ui, wait-popup, wait-board or grant)");
+                            " (expected tap, tap-bus, tap-ui, wait-popup, wait-board, grant or clock)");
 }
 
 bool ByFrame(const ScriptAction& a, const ScriptAction& b) { return a.frame < b.frame; }

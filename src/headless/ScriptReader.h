@@ -6,9 +6,11 @@
 // after it count from then) or "<frame> wait-board" (the same, until the board stands still: see
 // BoardSettled.h), "<frame> grant <currency> <amount> <point>" (a reward of a CurrencyType by its value
 // name, a whole number of 0 or more, and the CoinInPoint it comes from, through the reward routing as a
-// win or a shop row grants). "#" starts a comment; blank lines are skipped.
+// win or a shop row grants) or "<frame> clock +<seconds>" (the game's clock moves that far ahead, as
+// --clock-offset does at the start). "#" starts a comment; blank lines are skipped.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <istream>
 #include <string>
@@ -20,7 +22,7 @@
 #include "playerdata/economy/RewardInfo.h"
 
 struct ScriptAction {
-    enum class Kind { Tap, TapBus, TapUi, WaitPopup, WaitBoard, Grant };
+    enum class Kind { Tap, TapBus, TapUi, WaitPopup, WaitBoard, Grant, Clock };
     // The frame whose input carries the tap, counted from 0 at the start of the run or, after a
     // wait, from the first frame at which what it waits for holds.
     int frame = 0;
@@ -31,6 +33,7 @@ struct ScriptAction {
     std::string target;     // TapUi: "<Key>/<node path>"; WaitPopup: the popup's key
     RewardInfo grant;                        // Grant: what is granted
     CoinInPoint grantPoint = CoinInPoint::none;  // Grant: where it comes from
+    std::int64_t seconds = 0;  // Clock: how far the game's clock moves ahead
     int line = 0;           // where it stands in the script, for messages
 };
 

@@ -42,6 +42,11 @@ void Grant(const ScriptAction& action) {
                              action.grant.number);
 }
 
+void MoveClock(const ScriptAction& action) {
+    if (DataManager::HasInstance()) DataManager::Instance()->MoveClock(action.seconds);
+    else Engine::Log::Warning("Script frame {}: no player data is open, clock skipped", action.frame);
+}
+
 bool WaitIsOver(const ScriptAction& wait, const ScreenProbe* probe) {
     if (wait.kind == ScriptAction::Kind::WaitPopup) return probe && probe->IsPopupOpen(wait.target);
     const Gameplay* gameplay = Gameplay::Instance();
@@ -65,13 +70,14 @@ std::optional<std::string> ScriptRun::BeforeFrame(Engine::World& world, int fram
     // Counted as frames since `base` (never past `frame`): a line's frame may be as large as an int holds.
     for (; next < actions.size() && actions[next].frame <= frame - base; ++next) {
         const ScriptAction& action = actions[next];
-        if (!IsWait(action)) lastTapFrame = frame;
+        if (!IsWait(action) && action.kind != ScriptAction::Kind::Clock) lastTapFrame = frame;
         switch (action.kind) {
             case ScriptAction::Kind::Tap:
                 BoardTaps::Tap(world, BoardTaps::FromReferenceScreen(world, action.point));
                 break;
             case ScriptAction::Kind::TapBus: TapBus(world, action); break;
             case ScriptAction::Kind::Grant: Grant(action); break;
+            case ScriptAction::Kind::Clock: MoveClock(action); break;
             case ScriptAction::Kind::TapUi: {
                 const auto point = probe ? probe->TapPoint(action.target)
                                          : Engine::Outcome<glm::vec2>::Fail("no screens are open");

@@ -16,6 +16,8 @@
 #include "platform/scene/Node.h"
 #include "platform/storage/AtomicFile.h"
 #include "playerdata/data/DataManager.h"
+#include "playerdata/records/BusPassPrefs.h"
+#include "seasonpass/BusPass.h"
 #include "tables/DataConnector.h"
 
 namespace {
@@ -111,6 +113,17 @@ nlohmann::ordered_json Player() {
             {"packs", Packs(data->GamePackagePrefs())}};
 }
 
+// The season pass as a state query sees it: like the menu's, the query opens the event once the
+// player has reached the opening level.
+nlohmann::ordered_json BusPassState() {
+    const BusPassEventState state = BusPass::GetStateBusPassEvent();
+    const BusPassPrefs& pass = BusPass::Prefs();
+    return {{"state", std::string(EnumName(state))},
+            {"level", pass.level},
+            {"pumpkins", pass.pumpkin},
+            {"seconds_left", BusPass::SecondsLeft(state)}};
+}
+
 // The open popups, the top one first.
 nlohmann::ordered_json Popups(const ScreenProbe& screens) {
     nlohmann::ordered_json popups = nlohmann::ordered_json::array();
@@ -150,6 +163,7 @@ nlohmann::ordered_json BoardStateJson(const Engine::World& world, const ScreenPr
     state["queue"] = gameplay && gameplay->StickmanQueue() ? Queue(*gameplay->StickmanQueue()) : nlohmann::ordered_json::array();
     state["emoji"] = Emoji();
     state["player"] = Player();
+    state["bus_pass"] = BusPassState();
     state["sounds"] = Sounds();
     return state;
 }

@@ -119,6 +119,26 @@ TEST_F(PlayerDataStoreTest, MovingTheDeviceClockDoesNotAdvanceTheDay) {
     EXPECT_EQ(Open(true)->gameData.DayPrefs.day, 1);
 }
 
+// The offset of tests and tools moves the game's clock for the run only: the stored clock reading stays
+// trusted, so the next run without it is where it would have been.
+TEST_F(PlayerDataStoreTest, TheClockOffsetMovesThisRunOnlyAndStaysOnTheCalendar) {
+    {
+        auto store = std::make_unique<PlayerDataStore>(
+            PlayerDataOptions{.dataDir = folder.path, .timeSource = &machine, .clockOffsetSeconds = 86'400});
+        store->LoadData();
+        EXPECT_EQ(store->GetTimeNow().UnixMicros(), Start + Day);
+        store->MoveClock(3'600);
+        EXPECT_EQ(store->GetTimeNow().UnixMicros(), Start + Day + Hour);
+        Engine::Log::Capture log;
+        store->MoveClock(-1);  // the clock never runs back
+        store->MoveClock(PlayerDataOptions::MaxClockOffsetSeconds);
+        EXPECT_EQ(log.lines.size(), 2u);
+        EXPECT_EQ(store->ClockOffsetSeconds(), 86'400 + 3'600);
+        ASSERT_TRUE(store->OnSaveData());
+    }
+    EXPECT_EQ(Open()->GetTimeNow().UnixMicros(), Start);
+}
+
 // A clock reading no save writes (past the calendar, a boot counter below zero) once overflowed the clock's
 // sums on every start; it is damage like any other.
 TEST_F(PlayerDataStoreTest, AClockReadingOutsideTheCalendarIsDamageAndTheClockStartsFromTheSystemTime) {

@@ -14,10 +14,6 @@ namespace Corvan::Framework {
 namespace {
 
 // At least two digits, the sign in front: -5 gives "-05", 125 gives "125".
-std::string TwoDigits(std::int64_t value) {
-    return fmt::format("{}{:02}", value < 0 ? "-" : "", value < 0 ? -static_cast<std::uint64_t>(value) : value);
-}
-
 void AppendDescendants(const Engine::Node& node, std::vector<Engine::Node*>& out) {
     for (const auto& child : node.Children()) {
         out.push_back(child.get());
@@ -45,6 +41,10 @@ Engine::WaitAwaiter& Helper::Wait(float seconds) {
 
 Engine::WaitAwaiter& Helper::WaitRealTime(float seconds) {
     return SharedWait(dicWaitRealTime, Engine::WaitCondition::Kind::RealSeconds, seconds);
+}
+
+std::string Helper::TwoDigits(std::int64_t value) {
+    return fmt::format("{}{:02}", value < 0 ? "-" : "", value < 0 ? -static_cast<std::uint64_t>(value) : value);
 }
 
 std::string Helper::FormatTimer(std::int64_t seconds) {

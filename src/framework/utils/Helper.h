@@ -41,6 +41,8 @@ public:
 
     // "hh:mm:ss" from an hour (either sign) on, else "mm:ss"; fields truncate toward zero and keep the sign.
     static std::string FormatTimer(std::int64_t seconds);
+    // At least two digits, a minus sign in front of a negative value: the timers' "{0:00}" field.
+    static std::string TwoDigits(std::int64_t value);
     // Rounded to a whole number, with "." between groups of three digits: 1234567 gives "1.234.567".
     static std::string FormatCurrency2(double number);
 

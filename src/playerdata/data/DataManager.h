@@ -26,6 +26,8 @@ public:
     // Trusted now, or the device clock's while test time is on.
     Engine::DateTime GetTimeNow() const { return store->GetTimeNow(); }
     void SetTestTime(bool isTestTime) { store->isTestTime = isTestTime; }
+    // Moves the game's clock ahead, for tests and tools (the --clock-offset flag, a script's clock line).
+    void MoveClock(std::int64_t seconds) { store->MoveClock(seconds); }
 
     // The application shell reports these; each saves.
     void OnApplicationPause(bool paused);

@@ -62,6 +62,7 @@ PlayerDataStore::PlayerDataStore(const PlayerDataOptions& options)
       busPassFreeLines(options.busPassFreeLines),
       busPassIapLines(options.busPassIapLines) {
     trustedClock.emplace(timeSource, ReadClockAnchor());
+    MoveClock(options.clockOffsetSeconds);
 }
 
 std::optional<Engine::TrustedClock::Anchor> PlayerDataStore::ReadClockAnchor() {
@@ -146,4 +147,17 @@ bool PlayerDataStore::SaveIfChanged() {
     return OnSaveData();
 }
 
-Engine::DateTime PlayerDataStore::GetTimeNow() const { return isTestTime ? deviceClock.Now() : trustedClock->Now(); }
+Engine::DateTime PlayerDataStore::GetTimeNow() const {
+    return (isTestTime ? deviceClock.Now() : trustedClock->Now()).AddSeconds(clockOffsetSeconds);
+}
+
+void PlayerDataStore::MoveClock(std::int64_t seconds) {
+    constexpr std::int64_t most = PlayerDataOptions::MaxClockOffsetSeconds;
+    if (seconds < 0 || seconds > most - clockOffsetSeconds) {
+        Engine::Log::Error("The clock cannot move {} s from an offset of {} s: it moves 0 to {} s ahead in all", seconds,
+                           clockOffsetSeconds, most);
+        return;
+    }
+    clockOffsetSeconds += seconds;
+    if (seconds > 0) Engine::Log::Info("The game's clock runs {} s ahead", clockOffsetSeconds);
+}

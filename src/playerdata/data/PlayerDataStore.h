@@ -2,6 +2,7 @@
 // passes, the save policy and the recovery from damaged stored data.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,6 +23,10 @@ struct PlayerDataOptions {
     bool isTestTime = false;                         // the device clock replaces the trusted clock
     int busPassFreeLines = 0;                        // rows of the free season-pass track
     int busPassIapLines = 0;                         // rows of the premium season-pass track
+    std::int64_t clockOffsetSeconds = 0;             // the game's clock runs this far ahead (tests, tools)
+
+    // How far tests and tools may move the game's clock: a hundred years keeps every moment on the calendar.
+    static constexpr std::int64_t MaxClockOffsetSeconds = 36'525LL * 86'400;
 };
 
 class PlayerDataStore {
@@ -41,8 +46,12 @@ public:
     // second before it tries again.
     bool SaveIfChanged();
 
-    // Now by the trusted clock, or by the device clock while isTestTime is set.
+    // Now by the trusted clock, or by the device clock while isTestTime is set, moved ahead by the clock
+    // offset. The offset is never stored: the clock's persisted reading stays the trusted one.
     Engine::DateTime GetTimeNow() const;
+    // Moves the game's clock `seconds` further ahead (tests and tools), up to MaxClockOffsetSeconds in all.
+    void MoveClock(std::int64_t seconds);
+    std::int64_t ClockOffsetSeconds() const { return clockOffsetSeconds; }
 
     Engine::PrefStore& Prefs() { return prefs; }
     const PlayerDataPaths& Paths() const { return paths; }
@@ -74,6 +83,7 @@ private:
     std::optional<Engine::TrustedClock> trustedClock;
     int busPassFreeLines;
     int busPassIapLines;
+    std::int64_t clockOffsetSeconds = 0;
 
     std::optional<GameData> lastStored;       // the aggregate as the store holds it; none: unknown
     std::optional<std::string> lastFileText;  // the file-store record as the file holds it

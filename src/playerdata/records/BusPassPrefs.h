@@ -1,11 +1,15 @@
-// The persisted state of the season pass and its reward lines.
+// The persisted state of the season pass, its reward lines and its rules: the event's states on the
+// game's clock, pumpkins to pass levels, and the reward tracks.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include "platform/clock/DateTime.h"
 #include "playerdata/economy/Enums.h"
 #include "playerdata/records/BasePrefs.h"
+
+class DB_BusPassLevel;
 
 // One reward line of a track: its row key in the track's table (also its index) and its state.
 struct BusPassDataPrefs {
@@ -43,10 +47,43 @@ public:
     std::vector<BusPassDataPrefs> lstBusPassDataPrefs_Free;  // free track, index = reward id
     std::vector<BusPassDataPrefs> lstBusPassDataPrefs_IAP;   // premium track, likewise
 
+    static constexpr std::int64_t SecondsPerDay = 86'400;
+
     // Grows each track to its table's row count.
     void OnLoad(const PrefsLoadContext& context) override;
     // Appends LOCKED lines (id = index) until each track has at least that many; lines are never removed.
     void EnsureLines(int freeLines, int iapLines);
+
+    // The event's state at `now` for a player on `levelReal`. Opens the event (stamps `now`, logs
+    // "Unlock Event") at the first query once the player has reached the opening level; Closed is final.
+    BusPassEventState GetStateBusPassEvent(const Engine::DateTime& now, int levelReal);
+    // Seconds from `now` to the event's end (open + 15 days) and to its close (one day later); negative
+    // once past. Both are 0 while the event has not opened: there is no moment to count to.
+    int GetSecEndEvent(const Engine::DateTime& now) const;
+    int GetSecCloseEvent(const Engine::DateTime& now) const;
+
+    // Adds pumpkins towards the next pass level of `levels`; reaching it starts the next from 0 (the
+    // surplus is dropped), one level at most per call. At the top level the pumpkins are lost ("Max Level
+    // Bus Pass"); a negative number is refused. Raises OnPumpkinChanged and the pumpkin dot.
+    void AddPumpkin(int number, const DB_BusPassLevel& levels);
+    // Every LOCKED line whose level is reached becomes CAN_CLAIM; premium lines only once bought.
+    void CheckUnlockBusPassReward();
+    // The premium track is bought: its reached lines unlock; raises OnBusPassChanged and the pumpkin dot.
+    void ActivateBussPass();
+    void ClaimBonusPig();
+    // Every line of both tracks is CLAIMED (true for empty tracks).
+    bool ClaimedAllBusPass() const;
+    // The menu's dot: something to collect on an opened event (a line, or the bonus bank once all are).
+    bool CanClaimReward() const;
+    // Won levels earn pumpkins: the event is open, Unlocked at `now`, and the top level not reached.
+    bool IsClaimPumpkin(const Engine::DateTime& now, int levelReal, const DB_BusPassLevel& levels);
+    // The bonus bank can be collected: the pass is bought and the top level reached.
+    bool IsActiveBonusPig(const DB_BusPassLevel& levels) const;
+    void SetFirstOpen();
+    void SetShowPopupEndEventOneTime() { showPopupEndEventOneTime = true; }
+    // The reward line the pass screen scrolls to: one before the first uncollected line of the free
+    // track, or of either track once bought, whichever comes first; 0 when nothing is left.
+    int LevelScrollToReward() const;
 
     template <class Self, class V>
     static void Fields(Self& self, V&& v) {
