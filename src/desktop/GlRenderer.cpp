@@ -73,9 +73,9 @@ const Engine::HighlightItem* GlRenderer::HighlightOf(const Engine::Node& node) c
 void GlRenderer::Collect(const Engine::Node& node, const glm::vec3& cameraPosition, const Engine::HighlightItem* highlight) {
     if (!node.ActiveInHierarchy()) return;
     if (const Engine::HighlightItem* own = HighlightOf(node)) highlight = own;
-    // One pass over the components hands each drawable kind to its drawer.
-    // The drawable kinds are final: their exact type says what they are, cheaper than a cast that walks
-    // the hierarchy of every other component.
+    // One pass over the components hands each drawable kind to its drawer. The drawable kinds are final:
+    // their exact type says what they are, cheaper than a cast that walks every other component's
+    // hierarchy.
     for (const auto& c : node.Components()) {
         const std::type_info& kind = typeid(*c);
         if (kind == typeid(Engine::TextLabel)) {

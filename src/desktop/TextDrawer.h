@@ -36,7 +36,7 @@ private:
     GlBuffer vbo;
     GLint uModel = -1, uViewProjection = -1, uColor = -1;
     std::vector<const Engine::TextLabel*> labels;
-    std::vector<std::string_view> lines = std::vector<std::string_view>(1);  // a label is one line
+    std::vector<std::string_view> lines{std::string_view{}};  // a label is one line
 };
 
 }  // namespace Desktop

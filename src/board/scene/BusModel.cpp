@@ -154,6 +154,13 @@ std::shared_ptr<const Engine::MeshData> BuildRoof(int busType) {
     return mesh.Share();
 }
 
+// The mesh `Build` makes for each of the three sizes, built on first use and shared from then on.
+template <std::shared_ptr<const Engine::MeshData> (*Build)(int)>
+std::shared_ptr<const Engine::MeshData> OfSize(int busType) {
+    static const std::array<std::shared_ptr<const Engine::MeshData>, 3> meshes{Build(0), Build(1), Build(2)};
+    return meshes[static_cast<size_t>(busType)];
+}
+
 }  // namespace
 
 glm::vec3 SeatPosition(int busType, int seat) {
@@ -166,26 +173,9 @@ glm::vec3 SeatPosition(int busType, int seat) {
 
 float CabCentreZ(int busType) { return Length(busType) / 2 - CabLength / 2 - 0.01f; }
 
-std::shared_ptr<const Engine::MeshData> Body(int busType) {
-    static const std::array<std::shared_ptr<const Engine::MeshData>, 3> meshes{BuildBody(0), BuildBody(1), BuildBody(2)};
-    return meshes[static_cast<size_t>(busType)];
-}
-
-std::shared_ptr<const Engine::MeshData> Details(int busType) {
-    static const std::array<std::shared_ptr<const Engine::MeshData>, 3> meshes{BuildDetails(0), BuildDetails(1),
-                                                                               BuildDetails(2)};
-    return meshes[static_cast<size_t>(busType)];
-}
-
-std::shared_ptr<const Engine::MeshData> Shadow(int busType) {
-    static const std::array<std::shared_ptr<const Engine::MeshData>, 3> meshes{BuildShadow(0), BuildShadow(1),
-                                                                               BuildShadow(2)};
-    return meshes[static_cast<size_t>(busType)];
-}
-
-std::shared_ptr<const Engine::MeshData> Roof(int busType) {
-    static const std::array<std::shared_ptr<const Engine::MeshData>, 3> meshes{BuildRoof(0), BuildRoof(1), BuildRoof(2)};
-    return meshes[static_cast<size_t>(busType)];
-}
+std::shared_ptr<const Engine::MeshData> Body(int busType) { return OfSize<BuildBody>(busType); }
+std::shared_ptr<const Engine::MeshData> Details(int busType) { return OfSize<BuildDetails>(busType); }
+std::shared_ptr<const Engine::MeshData> Shadow(int busType) { return OfSize<BuildShadow>(busType); }
+std::shared_ptr<const Engine::MeshData> Roof(int busType) { return OfSize<BuildRoof>(busType); }
 
 }  // namespace BusModel
