@@ -8,6 +8,7 @@
 #include "monetisation/UserPackageManager.h"
 #include "platform/core/Log.h"
 #include "platform/net/ConnectivityCheck.h"
+#include "platform/services/SandboxConfig.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/DataFolderLock.h"
 #include "platform/tween/Tween.h"
@@ -51,6 +52,12 @@ void OpenDiagnosticLog(const std::optional<std::filesystem::path>& dataDir) {
 
 bool StartGame(Engine::World& world, const GameStartOptions& options, std::string& error) {
     const std::filesystem::path dataDir = options.dataDir.value_or(Engine::DefaultDataDirectory());
+    Engine::Outcome<Engine::Settings> sandbox = Engine::SandboxConfig::Load(options.sandbox);
+    if (!sandbox) {
+        error = sandbox.error;
+        return false;
+    }
+    Engine::SandboxConfig::Install(world, std::move(*sandbox));
     // Held by the world for the game's life: a second game on the folder would save its stale data over
     // this one's.
     const Engine::DataFolderLock* held = world.services.Find<Engine::DataFolderLock>();
@@ -60,6 +67,7 @@ bool StartGame(Engine::World& world, const GameStartOptions& options, std::strin
         world.services.Emplace<Engine::DataFolderLock>(std::move(*lock));
     }
     OpenDiagnosticLog(dataDir);
+    if (options.sandbox) Engine::Log::Info("Sandbox services: {} over the shipped knobs", options.sandbox->string());
     if (options.resetData && !ResetPlayerData(dataDir)) {
         error = "the player's data in " + dataDir.string() + " could not be backed up, so it was not reset";
         return false;

@@ -42,6 +42,14 @@ Settings Settings::Load(const std::filesystem::path& file) {
     return settings;
 }
 
+Settings Settings::Overlaid(const Json::Value& patch) const {
+    Settings merged;
+    auto patched = std::make_shared<Json::Value>(*root);
+    patched->merge_patch(patch);
+    merged.root = std::move(patched);
+    return merged;
+}
+
 const Settings& Settings::Current() {
     if (World::HasCurrent()) return World::Current().settings;
     static const Settings shipped = Load(Assets::Path("settings.json"));

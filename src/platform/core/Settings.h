@@ -19,6 +19,8 @@ public:
     // Reads `file`. A missing or malformed file gives one error line naming it and empty settings, so
     // every getter then answers its fallback.
     static Settings Load(const std::filesystem::path& file);
+    // These settings with `patch` laid over them key by key (a JSON merge patch).
+    Settings Overlaid(const nlohmann::ordered_json& patch) const;
 
     // The settings in effect: the current world's (World::settings). With no world, as in the level
     // tools' plain commands, the shipped file's, read once and never changed.

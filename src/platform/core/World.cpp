@@ -34,6 +34,7 @@ World::~World() {
     spawnPools.Clear();
     coroutines.Clear();
     tweens.Clear();
+    inbox.Clear();
     for (auto& hook : teardownHooks) hook();
     services.Clear();
     currentWorld = previous;
@@ -60,6 +61,7 @@ void World::Step(float realDelta) {
     };
     input.BeginFrame();
     for (size_t i = 0; i < inputPhaseListeners.size(); ++i) inputPhaseListeners[i]->OnInputPhase();
+    inbox.Deliver(time.unscaledTime);
     lap(FrameProfile::Input);
     physics.Sync();
     lap(FrameProfile::Physics);

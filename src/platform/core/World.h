@@ -2,7 +2,8 @@
 //
 // One frame (Step), in order:
 //   1. time      clamp the real delta, scale it, count the frame
-//   2. input     apply queued pointer events, then the input-phase listeners (the interface's events)
+//   2. input     apply queued pointer events, then the input-phase listeners (the interface's events),
+//                then the outside services' answers that fell due (ServiceInbox)
 //   3. physics   move colliders to their nodes, send trigger-begin notices
 //   4. Update    Start for behaviours that have not started, then Update of every running behaviour
 //   5. coroutines resumed whose waits are met (game and real seconds, next frame, until)
@@ -34,6 +35,7 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SpawnPools.h"
+#include "platform/services/ServiceInbox.h"
 #include "platform/tween/TweenEngine.h"
 
 namespace Engine {
@@ -109,6 +111,7 @@ public:
     RandomGenerator random;     // seeded from WorldDef::seed; Engine::Random draws from the current world's
     Settings settings;          // read-only deployment settings
     WorldServices services;     // per-world values of the layers above
+    ServiceInbox inbox;         // the outside services' answers, delivered in the input phase
 
 private:
     friend class Node;
