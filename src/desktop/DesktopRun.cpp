@@ -14,6 +14,7 @@
 #include "desktop/GlRenderer.h"
 #include "desktop/Screenshot.h"
 #include "desktop/UiPreparation.h"
+#include "platform/clock/ThreadCpuTime.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
@@ -206,7 +207,9 @@ int RunDesktop(Engine::World& world, const DesktopOptions& options) {
             if (lastFrame && !options.screenshotPath.empty()) world.screenshotRequests.emplace_back(options.screenshotPath);
             if (options.beforeFrame) options.beforeFrame();
             const Uint64 stepStart = SDL_GetPerformanceCounter();
+            const double stepCpuStart = Engine::ThreadCpuSeconds();
             world.Step(fixedStep ? kFixedDelta : real);
+            const double stepCpu = Engine::ThreadCpuSeconds() - stepCpuStart;
             const Uint64 stepEnd = SDL_GetPerformanceCounter();
             for (const auto& file : world.screenshotRequests)
                 if (!Desktop::SaveScreenshot(world.screen.width, world.screen.height, file.string())) exitCode = 1;
@@ -214,7 +217,7 @@ int RunDesktop(Engine::World& world, const DesktopOptions& options) {
             SDL_GL_SwapWindow(session.window);
             if (frame == 0) Engine::Log::Info("First frame after {} ms", Since(kProgramStart).count());
             if (options.frameTimes)
-                times.Add({Seconds(SDL_GetPerformanceCounter() - start), Seconds(stepEnd - stepStart),
+                times.Add({Seconds(SDL_GetPerformanceCounter() - start), Seconds(stepEnd - stepStart), stepCpu,
                            world.profile.seconds[Engine::FrameProfile::Render], renderer.DrawCalls(), renderer.Triangles(),
                            renderer.ShadowTriangles()});
             if (options.finished && options.finished()) break;

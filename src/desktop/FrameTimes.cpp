@@ -44,19 +44,20 @@ void FrameTimes::Add(const FrameSample& sample) {
 std::string FrameTimes::Summary() const {
     const Figures f = Of(samples, [](const FrameSample& s) { return s.frame * 1e3; });
     const Figures s = Of(samples, [](const FrameSample& s) { return s.step * 1e3; });
+    const Figures c = Of(samples, [](const FrameSample& s) { return s.stepCpu * 1e3; });
     const Figures r = Of(samples, [](const FrameSample& s) { return s.render * 1e3; });
     const Figures d = Of(samples, [](const FrameSample& s) { return static_cast<double>(s.drawCalls); });
     const Figures t = Of(samples, [](const FrameSample& s) { return static_cast<double>(s.triangles); });
     const Figures h = Of(samples, [](const FrameSample& s) { return static_cast<double>(s.shadowTriangles); });
     const std::string warmUpPart =
         warmUp == 0 ? std::string()
-                    : fmt::format("the first {} frames (warm-up): update and render submit at most {:.2f} ms; after them: ",
+                    : fmt::format("the first {} frames (warm-up): update and render submit at most {:.2f} ms (wall); after them: ",
                                   warmUpSeen, warmUpSlowestStep * 1e3);
     return warmUpPart + fmt::format(
-        "frame times over {} frames: mean {:.2f} ms, p99 {:.2f} ms; update and render submit: mean {:.2f} ms, p99 {:.2f} ms; "
-        "render phase: mean {:.2f} ms, p99 {:.2f} ms; draw calls per frame: mean {:.1f}, p99 {:.0f}; "
+        "frame times over {} frames: mean {:.2f} ms, p99 {:.2f} ms; update and render submit, CPU time of the game's thread: "
+        "mean {:.2f} ms, p99 {:.2f} ms; the same in wall time: mean {:.2f} ms, p99 {:.2f} ms; render phase: mean {:.2f} ms, p99 {:.2f} ms; draw calls per frame: mean {:.1f}, p99 {:.0f}; "
         "mesh triangles per frame: mean {:.0f}, p99 {:.0f}, of them in the shadow pass: mean {:.0f}, p99 {:.0f}",
-        samples.size(), f.mean, f.p99, s.mean, s.p99, r.mean, r.p99, d.mean, d.p99, t.mean, t.p99, h.mean, h.p99);
+        samples.size(), f.mean, f.p99, c.mean, c.p99, s.mean, s.p99, r.mean, r.p99, d.mean, d.p99, t.mean, t.p99, h.mean, h.p99);
 }
 
 }  // namespace Desktop

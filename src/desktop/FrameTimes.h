@@ -9,6 +9,7 @@ namespace Desktop {
 struct FrameSample {
     double frame = 0;   // seconds, events to buffer swap
     double step = 0;    // seconds of the world's step: update and render submit
+    double stepCpu = 0; // CPU seconds the game's thread spent in that step
     double render = 0;  // seconds of its render phase
     int drawCalls = 0;
     int triangles = 0;        // of the meshes, both passes
@@ -24,10 +25,10 @@ public:
     }
     // Past the capacity the oldest samples are overwritten.
     void Add(const FrameSample& sample);
-    // "frame times over N frames: mean X ms, p99 Y ms; update and render submit: mean X ms, p99 Y ms;
-    // render phase: mean X ms, p99 Y ms; draw calls per frame: mean X, p99 Y; mesh triangles per frame:
+    // "frame times over N frames: mean X ms, p99 Y ms; update and render submit, CPU time of the game's
+    // thread: mean X ms, p99 Y ms; the same in wall time: mean X ms, p99 Y ms; render phase: mean X ms, p99 Y ms; draw calls per frame: mean X, p99 Y; mesh triangles per frame:
     // mean X, p99 Y, of them in the shadow pass: mean X, p99 Y", and with warm-up frames, before all that,
-    // "the first W frames (warm-up): update and render submit at most X ms; after them: ".
+    // "the first W frames (warm-up): update and render submit at most X ms (wall); after them: ".
     std::string Summary() const;
 
 private:
