@@ -285,16 +285,17 @@ TEST_F(BoardHeadlessRun, TheSameSeedPlaysTheSameGame) {
     options.autoplay = true;
     options.untilEnd = true;
     options.seed = 42;
-    std::string first;
+    nlohmann::json first;
     for (int run = 0; run < 2; ++run) {
         Engine::World world({.seed = options.seed});
         ASSERT_EQ(PlayHeadless(world, options), 0);
-        std::ifstream in(dir / "state.json");
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (run == 0) first = text;
-        else EXPECT_EQ(text, first);
+        nlohmann::json dump = Dump();
+        // The season pass counts down on the wall clock, which runs on between the two games.
+        dump["bus_pass"].erase("seconds_left");
+        if (run == 0) first = dump;
+        else EXPECT_EQ(dump, first);
     }
-    EXPECT_NE(first.find("\"result\": \"won\""), std::string::npos) << first;
+    EXPECT_EQ(first["result"], "won") << first.dump(2);
 }
 
 // The samples of a mono 16-bit WAV file as the recording writes it (44-byte header).

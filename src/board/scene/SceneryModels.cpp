@@ -87,8 +87,8 @@ Mesh BuildHouse() {
 Mesh BuildTree() {
     MeshBuilder mesh("Tree");
     mesh.Cylinder(Place({0, 0.45f, 0}), 0.1f, 0.9f, Bark, 6);
-    mesh.Sphere(Place({0, 1.15f, 0}), 0.55f, Leaves, 10);
-    mesh.Sphere(Place({0.22f, 1.45f, -0.12f}), 0.36f, LightLeaves, 8);
+    mesh.Sphere(Place({0, 1.15f, 0}), 0.55f, Leaves, 8);
+    mesh.Sphere(Place({0.22f, 1.45f, -0.12f}), 0.36f, LightLeaves, 6);
     return mesh.Share();
 }
 

@@ -40,7 +40,7 @@ void Strip(MeshBuilder& mesh, glm::vec2 from, glm::vec2 to, float width, bool ed
                                     : glm::vec3{centre.x + offset, EdgeHeight / 2, centre.y};
         const glm::vec3 edge = alongX ? glm::vec3{length + 2 * EdgeWidth, EdgeHeight, EdgeWidth}
                                       : glm::vec3{EdgeWidth, EdgeHeight, length + 2 * EdgeWidth};
-        mesh.RoundedBox(Place(at), edge, 0.02f, Edge, Engine::BoxFaces::NoBottom);
+        mesh.Box(Place(at), edge, Edge, Engine::BoxFaces::NoBottom);
     }
 }
 
