@@ -9,14 +9,19 @@ SandboxAttribution::SandboxAttribution(World& world, const Settings& knobs, std:
     if (!knobs.GetBool("attribution.deliver", true)) return;
     ConversionData data{knobs.GetString("attribution.campaign"), knobs.GetString("attribution.userId", "sandbox-user")};
     world.inbox.PostAfter(knobs.GetDouble("attribution.delaySeconds", 0.0),
-                          [this, data = std::move(data)]() mutable { Arrive(std::move(data)); });
+                          [this, alive = life.Watch(), data = std::move(data)]() mutable {
+                              if (!alive.expired()) Arrive(std::move(data));
+                          });
 }
 
 AttributionService::ListenerId SandboxAttribution::AddConversionListener(
     std::function<void(const ConversionData&)> onConversionData) {
     const ListenerId id = nextId++;
     listeners[id] = std::move(onConversionData);
-    if (arrived) world.inbox.Post([this, id] { Tell(id); });
+    if (arrived)
+        world.inbox.Post([this, alive = life.Watch(), id] {
+            if (!alive.expired()) Tell(id);
+        });
     return id;
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/core/Settings.h"
+#include "platform/services/LifeToken.h"
 #include "platform/services/AnalyticsLog.h"
 #include "platform/services/AttributionService.h"
 
@@ -35,6 +36,7 @@ private:
     std::optional<ConversionData> arrived;
     std::map<ListenerId, std::function<void(const ConversionData&)>> listeners;
     ListenerId nextId = 1;
+    LifeToken life;
 };
 
 }  // namespace Engine

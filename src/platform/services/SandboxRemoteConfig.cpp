@@ -28,8 +28,8 @@ void SandboxRemoteConfig::Fetch(double, std::function<void(bool)> onDone) {
         return;
     }
     const bool succeeded = next == Outcome::Succeed;
-    World::Current().inbox.PostAfter(delaySeconds, [this, succeeded, onDone = std::move(onDone)]() mutable {
-        Finish(succeeded, std::move(onDone));
+    World::Current().inbox.PostAfter(delaySeconds, [this, alive = life.Watch(), succeeded, onDone = std::move(onDone)]() mutable {
+        if (!alive.expired()) Finish(succeeded, std::move(onDone));
     });
 }
 
@@ -38,8 +38,8 @@ void SandboxRemoteConfig::Answer(bool succeeded) {
         next = succeeded ? Outcome::Succeed : Outcome::Fail;
         return;
     }
-    World::Current().inbox.Post([this, succeeded, onDone = std::move(waiting)]() mutable {
-        Finish(succeeded, std::move(onDone));
+    World::Current().inbox.Post([this, alive = life.Watch(), succeeded, onDone = std::move(waiting)]() mutable {
+        if (!alive.expired()) Finish(succeeded, std::move(onDone));
     });
     waiting = nullptr;
 }

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/core/Settings.h"
+#include "platform/services/LifeToken.h"
 #include "platform/services/RemoteConfigService.h"
 #include "platform/services/RemoteConfigValues.h"
 
@@ -40,6 +41,7 @@ private:
     RemoteValues active;
     std::optional<RemoteValues> fetched;
     std::function<void(bool)> waiting;
+    LifeToken life;
 };
 
 }  // namespace Engine

@@ -10,7 +10,8 @@ SandboxSocialSdk::SandboxSocialSdk(const Settings& knobs)
     : initialised(knobs.GetBool("social.initialised", false)), initFails(knobs.GetBool("social.initFails", false)) {}
 
 void SandboxSocialSdk::Initialise(std::function<void(bool)> onDone) {
-    World::Current().inbox.Post([this, onDone = std::move(onDone)] {
+    World::Current().inbox.Post([this, alive = life.Watch(), onDone = std::move(onDone)] {
+        if (alive.expired()) return;
         initialised = !initFails;
         onDone(initialised);
     });

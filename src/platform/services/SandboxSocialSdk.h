@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/core/Settings.h"
+#include "platform/services/LifeToken.h"
 #include "platform/services/SocialSdk.h"
 
 namespace Engine {
@@ -25,6 +26,7 @@ private:
     bool initFails;
     int activations = 0;
     std::function<void(bool)> listener;
+    LifeToken life;
 };
 
 }  // namespace Engine

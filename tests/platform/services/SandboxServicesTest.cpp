@@ -146,4 +146,23 @@ TEST_F(SandboxServices, AWaitingFetchEndsOnlyWhenTheScriptAnswers) {
     EXPECT_EQ(done, false);
 }
 
+// A second start-up on the same world installs new stand-ins while the old ones' answers still wait.
+TEST_F(SandboxServices, AStandInReplacedBeforeItsAnswerIsDueAnswersNothing) {
+    int answers = 0;
+    auto remote = std::make_unique<Engine::SandboxRemoteConfig>(Knobs(R"({"remote": {"delaySeconds": 1}})"),
+                                                                Engine::RemoteValues{}, dir / "remote_config.json");
+    remote->Fetch(0, [&](bool) { ++answers; });
+    Engine::RemoteConfigService::Install(world, std::move(remote));
+    auto attribution = std::make_unique<Engine::SandboxAttribution>(world, Knobs(R"({"attribution": {"delaySeconds": 1}})"), Log());
+    attribution->AddConversionListener([&](const Engine::ConversionData&) { ++answers; });
+    Engine::AttributionService::Install(world, std::move(attribution));
+
+    Engine::RemoteConfigService::Install(world, std::make_unique<Engine::SandboxRemoteConfig>(
+                                                    Knobs("{}"), std::nullopt, dir / "remote_config.json"));
+    Engine::AttributionService::Install(world, std::make_unique<Engine::SandboxAttribution>(
+                                                   world, Knobs(R"({"attribution": {"deliver": false}})"), Log()));
+    StepSeconds(2);
+    EXPECT_EQ(answers, 0);
+}
+
 }  // namespace
