@@ -1,0 +1,53 @@
+#include "platform/services/PurchaseService.h"
+
+#include "platform/core/World.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr const char* NoStore = "no purchase service is installed";
+
+// Answers every request with an error, through the inbox like any store.
+class NoPurchaseService final : public PurchaseService {
+public:
+    explicit NoPurchaseService(World& world) : world(world) {}
+    void Initialise(const PurchaseSettings&) override {}
+    void FetchOfferings(std::function<void(std::vector<StoreOffering>, std::string)> onAnswer) override {
+        world.inbox.Post([onAnswer = std::move(onAnswer)] { onAnswer({}, NoStore); });
+    }
+    void Purchase(const std::string&, std::function<void(PurchaseResult)> onAnswer) override {
+        world.inbox.Post([onAnswer = std::move(onAnswer)] { onAnswer(PurchaseResult{.error = NoStore}); });
+    }
+    void Restore(std::function<void(RestoreResult)> onAnswer) override {
+        world.inbox.Post([onAnswer = std::move(onAnswer)] { onAnswer(RestoreResult{.error = NoStore}); });
+    }
+    void SetUserProperty(const std::string&, const std::string&) override {}
+    void SetPendingListener(std::function<void(const StoreTransaction&)>) override {}
+    void Finish(const std::string&) override {}
+    std::vector<StoreTransaction> Unfinished() const override { return {}; }
+    std::vector<StoreEntitlement> Entitlements() const override { return {}; }
+
+private:
+    World& world;
+};
+
+struct InstalledPurchaseService {
+    explicit InstalledPurchaseService(std::unique_ptr<PurchaseService> installed) : service(std::move(installed)) {}
+    std::unique_ptr<PurchaseService> service;
+};
+
+}  // namespace
+
+PurchaseService& PurchaseService::Of(World& world) {
+    InstalledPurchaseService* installed = world.services.Find<InstalledPurchaseService>();
+    if (!installed)
+        installed = &world.services.Emplace<InstalledPurchaseService>(std::make_unique<NoPurchaseService>(world));
+    return *installed->service;
+}
+
+void PurchaseService::Install(World& world, std::unique_ptr<PurchaseService> service) {
+    world.services.Emplace<InstalledPurchaseService>(std::move(service));
+}
+
+}  // namespace Engine
