@@ -1,6 +1,7 @@
 #include "app/GameStartup.h"
 
 #include "app/GameAudio.h"
+#include "app/StoreStartup.h"
 #include "board/gameplay/Gameplay.h"
 #include "board/scene/BoardBoot.h"
 #include "board/scene/BoardContext.h"
@@ -79,6 +80,7 @@ bool StartGame(Engine::World& world, const GameStartOptions& options, std::strin
                                    .busPassFreeLines = tables.DB_BusPass_Free.Count(),
                                    .busPassIapLines = tables.DB_BusPass_IAP.Count(),
                                    .clockOffsetSeconds = options.clockOffset});
+    InstallSandboxStore(world, dataDir);
     const int level = options.level.value_or(DataManager::Instance()->GameInfoPrefs().LevelReal());
     auto config = PrepareBoard({options.levelList, level});
     if (!config) {

@@ -17,10 +17,18 @@ public:
         world.inbox.Post([onAnswer = std::move(onAnswer)] { onAnswer({}, NoStore); });
     }
     void Purchase(const std::string&, std::function<void(PurchaseResult)> onAnswer) override {
-        world.inbox.Post([onAnswer = std::move(onAnswer)] { onAnswer(PurchaseResult{.error = NoStore}); });
+        world.inbox.Post([onAnswer = std::move(onAnswer)] {
+            PurchaseResult result;
+            result.error = NoStore;
+            onAnswer(result);
+        });
     }
     void Restore(std::function<void(RestoreResult)> onAnswer) override {
-        world.inbox.Post([onAnswer = std::move(onAnswer)] { onAnswer(RestoreResult{.error = NoStore}); });
+        world.inbox.Post([onAnswer = std::move(onAnswer)] {
+            RestoreResult result;
+            result.error = NoStore;
+            onAnswer(result);
+        });
     }
     void SetUserProperty(const std::string&, const std::string&) override {}
     void SetPendingListener(std::function<void(const StoreTransaction&)>) override {}
@@ -44,6 +52,11 @@ PurchaseService& PurchaseService::Of(World& world) {
     if (!installed)
         installed = &world.services.Emplace<InstalledPurchaseService>(std::make_unique<NoPurchaseService>(world));
     return *installed->service;
+}
+
+const PurchaseService* PurchaseService::Find(const World& world) {
+    const InstalledPurchaseService* installed = world.services.Find<InstalledPurchaseService>();
+    return installed ? installed->service.get() : nullptr;
 }
 
 void PurchaseService::Install(World& world, std::unique_ptr<PurchaseService> service) {

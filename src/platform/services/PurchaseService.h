@@ -84,6 +84,8 @@ public:
     // The world's store; one that answers every request with an error until a store is installed.
     static PurchaseService& Of(World& world);
     static void Install(World& world, std::unique_ptr<PurchaseService> service);
+    // The installed store, or null (for dumps, which only read).
+    static const PurchaseService* Find(const World& world);
 };
 
 }  // namespace Engine

@@ -52,7 +52,7 @@ std::optional<SandboxStore::RestoreOutcome> SandboxStore::ParseRestoreOutcome(co
 SandboxStore::SandboxStore(World& world, const std::filesystem::path& dataDir, const Settings& knobs)
     : world(world), ledger(dataDir / "store-ledger.json") {
     const std::string file = knobs.GetString("store.catalogue");
-    Outcome<StoreCatalogue> read = StoreCatalogue::Load(file.empty() ? Assets::Path("store/catalogue.json") : file);
+    Outcome<StoreCatalogue> read = StoreCatalogue::Load(file.empty() ? Assets::Path("store/catalogue.json") : std::filesystem::path(file));
     if (read) catalogue = std::move(*read);
     else catalogueError = "the sandbox catalogue cannot be read: " + read.error;
     if (!catalogue) Log::Error("Sandbox store: {}", catalogueError);

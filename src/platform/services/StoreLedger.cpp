@@ -28,10 +28,9 @@ StoreLedger::StoreLedger(std::filesystem::path path) : file(std::move(path)) {
     const std::optional<std::string> text = ReadWholeFile(file);
     if (!text) return;
     Outcome<Json::Value> json = Json::Parse(*text);
-    if (!json) return MoveAside(file, json.error);
-    Outcome<Book> read = Json::ReadStrict<Book>(*json);
-    if (!read) return MoveAside(file, read.error);
-    book = std::move(*read);
+    Outcome<Book> read = json ? Json::ReadStrict<Book>(*json) : Outcome<Book>::Fail(json.error);
+    if (read) book = std::move(*read);
+    else MoveAside(file, read.error);
 }
 
 bool StoreLedger::Store(const Book& changed) {

@@ -1,0 +1,63 @@
+#include "monetisation/acquisition/CampaignController.h"
+
+#include "monetisation/purchases/QOnController.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/services/PurchaseService.h"
+#include "playerdata/data/DataManager.h"
+
+namespace {
+
+constexpr int TierChecks = 5;
+constexpr float FirstRunCampaignSeconds = 7.0f;
+
+}  // namespace
+
+void CampaignController::Start() {
+    StartCoroutine(LoadRemoteTiers());
+    StartCoroutine(LoadCampaignSaved());
+}
+
+Engine::Task CampaignController::LoadRemoteTiers() {
+    for (int check = 0; check < TierChecks; ++check) {
+        if (campaignData.ApplyRemoteTiers(DataManager::Instance()->RemotePrefs().jsonConfig)) {
+            campaignData.isLoadTierDone = true;
+            co_return;
+        }
+        co_await Engine::Seconds(1.0f);
+    }
+    campaignData.isLoadTierDone = true;
+}
+
+Engine::Task CampaignController::LoadCampaignSaved() {
+    Engine::PrefStore& prefs = DataManager::Instance()->Prefs();
+    if (prefs.GetInt("First_Open") == 1) {
+        SetCampaign(prefs.GetString("Key_Campaign"));
+        co_return;
+    }
+    co_await Engine::Seconds(FirstRunCampaignSeconds);
+    if (!campaignData.IsLoadSuccessed) SetCampaign("");
+    DataManager::Instance()->Prefs().SetInt("First_Open", 1);
+}
+
+void CampaignController::SetCampaign(const std::string& _campaign) {
+    StartCoroutine(WaitLoadCountry(_campaign));
+    if (!_campaign.empty()) Engine::Log::Info("Analytics user property \"campaign\" = \"{}\"", _campaign);
+}
+
+Engine::Task CampaignController::WaitLoadCountry(std::string campaign) {
+    co_await Engine::Until([this] { return campaignData.isLoadTierDone; });
+    const auto classified = campaignData.Classify(campaign);
+    if (!classified) {
+        Engine::Log::Info("Campaign \"{}\" names no segment", campaign);
+        co_return;
+    }
+    UserInfoPrefs& user = DataManager::Instance()->UserInfoPrefs();
+    user.SetTierType(classified->tierType);
+    user.SetUserType(classified->userType);
+    QOnController::Instance()->GetProductsQOn();
+}
+
+void CampaignController::OnConversionData(const std::string& attributionUserId) {
+    Engine::PurchaseService::Of(Engine::World::Current()).SetUserProperty("attribution_user_id", attributionUserId);
+}
