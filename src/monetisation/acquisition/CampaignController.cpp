@@ -3,8 +3,11 @@
 #include "monetisation/purchases/QOnController.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/services/AttributionService.h"
 #include "platform/services/PurchaseService.h"
 #include "playerdata/data/DataManager.h"
+#include "tables/analytics/FirebaseManager.h"
+#include "tables/analytics/NetworkCountryIso.h"
 
 namespace {
 
@@ -12,6 +15,28 @@ constexpr int TierChecks = 5;
 constexpr float FirstRunCampaignSeconds = 7.0f;
 
 }  // namespace
+
+void CampaignController::Awake() {
+    SingletonDontDestroy<CampaignController>::Awake();
+    if (!IsInstance()) return;
+    campaignData.country = NetworkCountryIso::GetNetworkCountryIso().value_or("");
+}
+
+// The conversion data carries the campaign; it comes through the inbox, so on the main thread.
+void CampaignController::OnEnable() {
+    Engine::Handle<CampaignController> self(this);
+    conversionListener = Engine::AttributionService::Of(Engine::World::Current())
+                             .AddConversionListener([self](const Engine::ConversionData& data) {
+                                 if (!self) return;
+                                 self->OnConversionData(data.userId);
+                                 self->SetCampaign(data.campaign);
+                             });
+}
+
+void CampaignController::OnDisable() {
+    if (conversionListener) Engine::AttributionService::Of(Engine::World::Current()).RemoveConversionListener(*conversionListener);
+    conversionListener.reset();
+}
 
 void CampaignController::Start() {
     StartCoroutine(LoadRemoteTiers());
@@ -42,7 +67,7 @@ Engine::Task CampaignController::LoadCampaignSaved() {
 
 void CampaignController::SetCampaign(const std::string& _campaign) {
     StartCoroutine(WaitLoadCountry(_campaign));
-    if (!_campaign.empty()) Engine::Log::Info("Analytics user property \"campaign\" = \"{}\"", _campaign);
+    if (!_campaign.empty()) FirebaseManager::Instance()->LogEventProperties_Campaign(_campaign);
 }
 
 Engine::Task CampaignController::WaitLoadCountry(std::string campaign) {

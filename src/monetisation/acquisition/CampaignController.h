@@ -4,6 +4,7 @@
 // and each classification, which stores the user and tier types and asks for the offering.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "framework/singleton/SingletonDontDestroy.h"
@@ -22,10 +23,15 @@ public:
     void OnConversionData(const std::string& attributionUserId);
 
 protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
 
 private:
     Engine::Task LoadRemoteTiers();
     Engine::Task LoadCampaignSaved();
     Engine::Task WaitLoadCountry(std::string campaign);
+
+    std::optional<int> conversionListener;
 };

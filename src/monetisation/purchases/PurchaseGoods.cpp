@@ -76,6 +76,11 @@ std::optional<CoinInPoint> CoinPointOf(ProductType product, IAPPoint point) {
 
 IAPPoint DefaultPoint(ProductType product) { return product == ProductType::BusPass ? IAPPoint::bus_pass : IAPPoint::shop; }
 
+const DB_Shop_Model* RowOf(const TableSet& tables, ProductType product) {
+    if (IsCoinPack(product)) return tables.DB_Shop.GetModelCheckNull(static_cast<int>(product));
+    return tables.DB_Pack.GetModelCheckNull(PackRow(product));
+}
+
 bool Credit(GameData& data, const TableSet& tables, ProductType product, IAPPoint point) {
     const SellingPoint* selling = Find(product, point);
     if (!selling) {
@@ -86,8 +91,7 @@ bool Credit(GameData& data, const TableSet& tables, ProductType product, IAPPoin
     // A missing row refuses the whole grant before anything is unlocked.
     const bool coins = IsCoinPack(product);
     const int id = coins ? static_cast<int>(product) : PackRow(product);
-    const bool rowThere = coins ? tables.DB_Shop.GetModelCheckNull(id) != nullptr : tables.DB_Pack.GetModelCheckNull(id) != nullptr;
-    if (selling->rowRewards && !rowThere) {
+    if (selling->rowRewards && !RowOf(tables, product)) {
         Engine::Log::Error("Purchase of {} not credited: its table row {} is missing", EnumName(product), id);
         return false;
     }

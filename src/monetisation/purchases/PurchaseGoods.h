@@ -6,6 +6,7 @@
 
 #include "playerdata/economy/Enums.h"
 
+struct DB_Shop_Model;
 struct GameData;
 struct TableSet;
 
@@ -15,6 +16,9 @@ namespace PurchaseGoods {
 std::optional<CoinInPoint> CoinPointOf(ProductType product, IAPPoint point);
 // Where a product is sold when the screen that sold it is not known: the shop, the pass at its own screen.
 IAPPoint DefaultPoint(ProductType product);
+
+// The table row that prices and fills `product`, or null when the tables lack it.
+const DB_Shop_Model* RowOf(const TableSet& tables, ProductType product);
 
 // Credits the goods; false (logged, nothing credited) when the product is not sold at `point` or its row
 // is missing.

@@ -11,6 +11,7 @@
 #include "platform/core/World.h"
 #include "playerdata/data/DataManager.h"
 #include "tables/DataConnector.h"
+#include "tables/analytics/FirebaseManager.h"
 
 namespace {
 
@@ -28,9 +29,12 @@ std::vector<StoreProduct> ForTables(const std::vector<Engine::StoreProductRecord
     return products;
 }
 
-void LogPurchaseEvent(IAPPoint point, ProductType product, const std::string& status, const std::string& issue) {
-    Engine::Log::Info("Analytics event \"iap_purchase\" iap_point={} product={} status={} issue={}", EnumName(point),
-                      EnumName(product), status, issue);
+// "iap_purchase" with the row's price and currency; a success also goes to the attribution service.
+void LogPurchaseEvent(IAPPoint point, ProductType product, StatusType status, const std::string& issue) {
+    const DB_Shop_Model* row = PurchaseGoods::RowOf(*DataConnector::Instance(), product);
+    FirebaseManager& analytics = *FirebaseManager::Instance();
+    analytics.LogEvent_iap_purchase(point, product, row ? row->price : 0.0, row ? row->currencyCode : "", status, issue);
+    if (row && status == StatusType::success) analytics.LogEvent_attribution_purchase(*row);
 }
 
 }  // namespace
@@ -45,21 +49,17 @@ void QOnController::Awake() {
     });
 }
 
-void QOnController::GetProductsQOn() {
-    const std::optional<OfferingChoice> choice = ChooseOffering(CampaignController::Instance()->campaignData);
-    if (!choice) return Engine::Log::Info("No offering for this segment and tier yet");
-    Engine::Log::Info("{}", choice->diagnostic);
-    Engine::Log::Info("Analytics event \"{}\"", choice->event);
-    LoadOffering(choice->offerId);
-}
+void QOnController::GetProductsQOn() { RequestOffering(ChooseOffering(CampaignController::Instance()->campaignData)); }
 
 void QOnController::GetProductIAAByOffer(bool _offertier0, bool _offertier1, bool _offertier2, bool _offertier3,
                                          bool _typeiaa) {
-    const std::optional<OfferingChoice> choice =
-        ChooseOfferingIAA(_offertier0, _offertier1, _offertier2, _offertier3, _typeiaa);
-    if (!choice) return;
+    RequestOffering(ChooseOfferingIAA(_offertier0, _offertier1, _offertier2, _offertier3, _typeiaa));
+}
+
+void QOnController::RequestOffering(const std::optional<OfferingChoice>& choice) {
+    if (!choice) return Engine::Log::Info("No offering for this segment and tier");
     Engine::Log::Info("{}", choice->diagnostic);
-    Engine::Log::Info("Analytics event \"{}\"", choice->event);
+    FirebaseManager::Instance()->LogEvent(choice->event);
     LoadOffering(choice->offerId);
 }
 
@@ -105,7 +105,7 @@ void QOnController::CreditTransaction(const Engine::StoreTransaction& transactio
     if (!PurchaseGoods::Credit(manager.GameData(), *DataConnector::Instance(), sold->product, sold->point)) return;
     credited.push_back(transaction.id);
     Engine::Log::Info("Purchase {} of {} credited", transaction.id, EnumName(sold->product));
-    LogPurchaseEvent(sold->point, sold->product, "success", "");
+    LogPurchaseEvent(sold->point, sold->product, StatusType::success, "");
     // Finished only once the goods and the id are stored together: until then the store hands it over again.
     if (manager.OnSaveData()) Store().Finish(transaction.id);
     else Engine::Log::Error("Purchase {} stays unfinished with the store until the goods are stored", transaction.id);
@@ -123,7 +123,7 @@ void QOnController::BuyFromScreen(ProductType product, IAPPoint point, std::func
                 if (onGranted) onGranted();
             },
             [product, point](const std::string& error) {
-                LogPurchaseEvent(point, product, "fail", error);
+                LogPurchaseEvent(point, product, StatusType::fail, error);
                 if (!HasInstance() || !Instance()->screens) return;
                 Instance()->screens->DismissSpinner();
                 Instance()->screens->ShowPurchaseCancelled();

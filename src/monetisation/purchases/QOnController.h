@@ -9,9 +9,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "framework/singleton/SingletonDontDestroy.h"
+#include "monetisation/purchases/OfferingChoice.h"
 #include "monetisation/purchases/QOnData.h"
 #include "playerdata/economy/Enums.h"
 
@@ -58,6 +60,7 @@ protected:
     void Awake() override;
 
 private:
+    void RequestOffering(const std::optional<OfferingChoice>& choice);
     void LoadOffering(const std::string& offerId);
 
     PurchaseScreens* screens = nullptr;
