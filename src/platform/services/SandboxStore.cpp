@@ -65,6 +65,7 @@ SandboxStore::SandboxStore(World& world, const std::filesystem::path& dataDir, c
     if (auto outcome = ParseRestoreOutcome(restore)) restoreOutcome = *outcome;
     else Log::Warning("Sandbox store: store.restore \"{}\" is unknown; ledger used", restore);
     offeringsFail = knobs.GetString("store.offerings", "ok") == "error";
+    finishLost = knobs.GetString("store.finish", "ok") == "lost";
 }
 
 void SandboxStore::SetPurchaseOutcome(PurchaseOutcome outcome, double late) {
@@ -170,6 +171,7 @@ void SandboxStore::SetPendingListener(std::function<void(const StoreTransaction&
 }
 
 void SandboxStore::Finish(const std::string& transactionId) {
+    if (finishLost) return Log::Info("Sandbox store: the finish of {} is lost on its way (store.finish)", transactionId);
     ledger.Finish(transactionId);
     Log::Info("Sandbox store: transaction {} finished", transactionId);
 }

@@ -3,7 +3,8 @@
 //
 // Knobs: "catalogue" (file; assets/store/catalogue.json), "answerSeconds" (every answer's delay, 0.5),
 // "purchase" (success, cancel, error, late, never, twice), "lateSeconds" (15), "offerings" (ok, error),
-// "restore" (ledger: what was bought; none, noads, vipslot, both, error).
+// "restore" (ledger: what was bought; none, noads, vipslot, both, error), "finish" (ok; lost: the game's
+// finish never reaches the store, which hands the charge over again at the next start).
 #pragma once
 
 #include <filesystem>
@@ -58,6 +59,7 @@ private:
     PurchaseOutcome purchaseOutcome = PurchaseOutcome::Success;
     RestoreOutcome restoreOutcome = RestoreOutcome::Ledger;
     bool offeringsFail = false;
+    bool finishLost = false;
     std::function<void(const StoreTransaction&)> pendingListener;
     std::vector<std::pair<std::string, std::string>> userProperties;
 };
