@@ -2,6 +2,7 @@
 // the remote "TierCountry" decide the offering the store is asked for, or none.
 #include <cctype>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ const TierCase Cases[] = {
     {"a late paying campaign after the default", {"", "cpa_x"}, "de", "", "offer_iap_tier_1"},
     {"a late name of no segment keeps the earlier one", {"", "brand"}, "vn", "", "offer_roasd0_tier_3"},
 };
+
+void PrintTo(const TierCase& c, std::ostream* os) { *os << c.name; }
 
 class CampaignTiers : public ::testing::TestWithParam<TierCase> {};
 
