@@ -29,6 +29,20 @@ using StoreScenario::Play;
 
 constexpr int Second = 60;
 
+// A game of its own for each case of a table.
+struct FreshGame {
+    explicit FreshGame(const std::string& storeKnobs) {
+        std::string error;
+        started = StoreScenario::Start(world, data.Path(), storeKnobs, server.Url(), error);
+        EXPECT_TRUE(started) << error;
+        if (started) Play(world, "", Second);
+    }
+    LocalHttpServer server{LocalHttpServer::Answer(200)};
+    ScratchDataDir data;
+    Engine::World world;
+    bool started = false;
+};
+
 class Purchases : public ::testing::Test {
 protected:
     // Starts the game and waits for the offering's prices.
@@ -86,12 +100,9 @@ TEST(PurchaseFailures, ChargeNothingAndGrantNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LocalHttpServer server(LocalHttpServer::Answer(200));
-        ScratchDataDir data;
-        Engine::World world;
-        std::string error;
-        ASSERT_TRUE(StoreScenario::Start(world, data.Path(), c.knobs, server.Url(), error)) << error;
-        Play(world, "", Second);
+        FreshGame game(c.knobs);
+        ASSERT_TRUE(game.started);
+        Engine::World& world = game.world;
         Engine::ConnectivityCheck::Of(world).SetOffline(c.offline);
         const int before = Coins();
         Play(world, "0 buy EnjoyPack enjoy_pack\n", 2 * Second);
@@ -172,12 +183,9 @@ TEST(PurchaseRestores, GrantWhatIsActiveAndNotOwnedAndSayHowItWent) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.restore);
-        LocalHttpServer server(LocalHttpServer::Answer(200));
-        ScratchDataDir data;
-        Engine::World world;
-        std::string error;
-        ASSERT_TRUE(StoreScenario::Start(world, data.Path(), R"({"answerSeconds": 0.1})", server.Url(), error)) << error;
-        Play(world, "", Second);
+        FreshGame game(R"({"answerSeconds": 0.1})");
+        ASSERT_TRUE(game.started);
+        Engine::World& world = game.world;
         DataManager::Instance()->GamePackagePrefs().noAdsPackUnlocked = c.ownedNoAds;
         Play(world, std::string("0 store restore ") + c.restore + "\n1 restore\n", Second);
         const GamePackagePrefs& packs = DataManager::Instance()->GamePackagePrefs();

@@ -16,21 +16,18 @@ constexpr float FirstRunCampaignSeconds = 7.0f;
 
 }  // namespace
 
-void CampaignController::Awake() {
-    SingletonDontDestroy<CampaignController>::Awake();
-    if (!IsInstance()) return;
+// The country and the attribution service are read from the first frame on: the start-up installs the
+// services' stand-ins after it creates the controllers.
+void CampaignController::Start() {
+    started = true;
     campaignData.country = NetworkCountryIso::GetNetworkCountryIso().value_or("");
+    Subscribe();
+    StartCoroutine(LoadRemoteTiers());
+    StartCoroutine(LoadCampaignSaved());
 }
 
-// The conversion data carries the campaign; it comes through the inbox, so on the main thread.
 void CampaignController::OnEnable() {
-    Engine::Handle<CampaignController> self(this);
-    conversionListener = Engine::AttributionService::Of(Engine::World::Current())
-                             .AddConversionListener([self](const Engine::ConversionData& data) {
-                                 if (!self) return;
-                                 self->OnConversionData(data.userId);
-                                 self->SetCampaign(data.campaign);
-                             });
+    if (started) Subscribe();
 }
 
 void CampaignController::OnDisable() {
@@ -38,9 +35,15 @@ void CampaignController::OnDisable() {
     conversionListener.reset();
 }
 
-void CampaignController::Start() {
-    StartCoroutine(LoadRemoteTiers());
-    StartCoroutine(LoadCampaignSaved());
+// The conversion data carries the campaign; it comes through the inbox, so on the main thread.
+void CampaignController::Subscribe() {
+    Engine::Handle<CampaignController> self(this);
+    conversionListener = Engine::AttributionService::Of(Engine::World::Current())
+                             .AddConversionListener([self](const Engine::ConversionData& data) {
+                                 if (!self) return;
+                                 self->OnConversionData(data.userId);
+                                 self->SetCampaign(data.campaign);
+                             });
 }
 
 Engine::Task CampaignController::LoadRemoteTiers() {

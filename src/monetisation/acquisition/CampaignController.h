@@ -23,7 +23,6 @@ public:
     void OnConversionData(const std::string& attributionUserId);
 
 protected:
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
@@ -32,6 +31,8 @@ private:
     Engine::Task LoadRemoteTiers();
     Engine::Task LoadCampaignSaved();
     Engine::Task WaitLoadCountry(std::string campaign);
+    void Subscribe();
 
     std::optional<int> conversionListener;
+    bool started = false;
 };

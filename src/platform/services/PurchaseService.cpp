@@ -1,6 +1,7 @@
 #include "platform/services/PurchaseService.h"
 
 #include "platform/core/World.h"
+#include "platform/services/InstalledService.h"
 
 namespace Engine {
 
@@ -40,27 +41,21 @@ private:
     World& world;
 };
 
-struct InstalledPurchaseService {
-    explicit InstalledPurchaseService(std::unique_ptr<PurchaseService> installed) : service(std::move(installed)) {}
-    std::unique_ptr<PurchaseService> service;
-};
-
 }  // namespace
 
 PurchaseService& PurchaseService::Of(World& world) {
-    InstalledPurchaseService* installed = world.services.Find<InstalledPurchaseService>();
-    if (!installed)
-        installed = &world.services.Emplace<InstalledPurchaseService>(std::make_unique<NoPurchaseService>(world));
-    return *installed->service;
+    if (auto* installed = world.services.Find<InstalledService<PurchaseService>>()) return *installed->service;
+    InstallService<PurchaseService>(world, std::make_unique<NoPurchaseService>(world));
+    return Of(world);
 }
 
 const PurchaseService* PurchaseService::Find(const World& world) {
-    const InstalledPurchaseService* installed = world.services.Find<InstalledPurchaseService>();
+    const auto* installed = world.services.Find<InstalledService<PurchaseService>>();
     return installed ? installed->service.get() : nullptr;
 }
 
 void PurchaseService::Install(World& world, std::unique_ptr<PurchaseService> service) {
-    world.services.Emplace<InstalledPurchaseService>(std::move(service));
+    InstallService<PurchaseService>(world, std::move(service));
 }
 
 }  // namespace Engine
