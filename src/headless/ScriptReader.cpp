@@ -117,13 +117,23 @@ Engine::Outcome<ScriptAction> ParseBuy(const std::vector<std::string>& words, Sc
     return LineResult::Ok(action);
 }
 
+// "remote <ok|fail>".
+Engine::Outcome<ScriptAction> ParseRemote(const std::vector<std::string>& words, ScriptAction action) {
+    using LineResult = Engine::Outcome<ScriptAction>;
+    if (words.size() != 3 || (words[2] != "ok" && words[2] != "fail"))
+        return LineResult::Fail("remote takes how the fetch ends: ok or fail");
+    action.kind = ScriptAction::Kind::Remote;
+    action.succeeded = words[2] == "ok";
+    return LineResult::Ok(action);
+}
+
 // The action of one line, or the reason it is not one.
 Engine::Outcome<ScriptAction> ParseLine(const std::vector<std::string>& words) {
     using LineResult = Engine::Outcome<ScriptAction>;
     ScriptAction action;
     if (const auto why = ReadCount(words[0], action.frame)) return LineResult::Fail("frame " + *why);
     if (words.size() < 2)
-        return LineResult::Fail("an action (tap, tap-bus, tap-ui, wait-popup, wait-board, grant, clock, store, buy or restore) must follow the frame");
+        return LineResult::Fail("an action (tap, tap-bus, tap-ui, wait-popup, wait-board, grant, clock, remote, store, buy or restore) must follow the frame");
     const std::string& verb = words[1];
     if (verb == "tap") {
         if (words.size() != 4) return LineResult::Fail("tap takes two numbers: <x> <y>");
@@ -166,6 +176,7 @@ Engine::Outcome<ScriptAction> ParseLine(const std::vector<std::string>& words) {
     }
     if (verb == "grant") return ParseGrant(words, action);
     if (verb == "clock") return ParseClock(words, action);
+    if (verb == "remote") return ParseRemote(words, action);
     if (verb == "store") return ParseStore(words, action);
     if (verb == "buy") return ParseBuy(words, action);
     if (verb == "restore") {
@@ -174,7 +185,7 @@ Engine::Outcome<ScriptAction> ParseLine(const std::vector<std::string>& words) {
         return LineResult::Ok(action);
     }
     return LineResult::Fail("unknown action " + Engine::Strings::Quote(verb) +
-                            " (expected tap, tap-bus, tap-ui, wait-popup, wait-board, grant, clock, store, buy or restore)");
+                            " (expected tap, tap-bus, tap-ui, wait-popup, wait-board, grant, clock, remote, store, buy or restore)");
 }
 
 bool ByFrame(const ScriptAction& a, const ScriptAction& b) { return a.frame < b.frame; }

@@ -7,11 +7,12 @@
 // BoardSettled.h), "<frame> grant <currency> <amount> <point>" (a reward of a CurrencyType by its value
 // name, a whole number of 0 or more, and the CoinInPoint it comes from, through the reward routing as a
 // win or a shop row grants) or "<frame> clock +<seconds>" (the game's clock moves that far ahead, as
-// --clock-offset does at the start), "<frame> store <outcome>" (the sandbox store's answer to the
-// purchases from then on: success, cancel, error, never, twice, or late <seconds>; "store restore
-// <outcome>" its answer to restores: ledger, none, noads, vipslot, both, error), "<frame> buy <product>
-// <point>" (a selling screen's purchase of a ProductType at an IAPPoint) or "<frame> restore" (the
-// settings screen's restore). "#" starts a comment; blank lines are skipped.
+// --clock-offset does at the start), "<frame> remote <ok|fail>" (the sandbox remote configuration
+// ends its waiting fetch that way, or its next one), "<frame> store <outcome>" (the sandbox store's
+// answer to the purchases from then on: success, cancel, error, never, twice, or late <seconds>; "store
+// restore <outcome>" its answer to restores: ledger, none, noads, vipslot, both, error), "<frame> buy
+// <product> <point>" (a selling screen's purchase of a ProductType at an IAPPoint) or "<frame> restore"
+// (the settings screen's restore). "#" starts a comment; blank lines are skipped.
 #pragma once
 
 #include <cstdint>
@@ -26,7 +27,7 @@
 #include "playerdata/economy/RewardInfo.h"
 
 struct ScriptAction {
-    enum class Kind { Tap, TapBus, TapUi, WaitPopup, WaitBoard, Grant, Clock, Store, Buy, Restore };
+    enum class Kind { Tap, TapBus, TapUi, WaitPopup, WaitBoard, Grant, Clock, Remote, Store, Buy, Restore };
     // The frame whose input carries the tap, counted from 0 at the start of the run or, after a
     // wait, from the first frame at which what it waits for holds.
     int frame = 0;
@@ -41,6 +42,7 @@ struct ScriptAction {
     std::string outcome;       // Store: the purchase outcome, or "restore <outcome>"
     ProductType product = ProductType::Coin1;  // Buy
     IAPPoint iapPoint = IAPPoint::shop;        // Buy
+    bool succeeded = false;    // Remote: how the fetch ends
     int line = 0;           // where it stands in the script, for messages
 };
 

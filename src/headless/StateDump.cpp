@@ -15,6 +15,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/scene/Node.h"
+#include "platform/services/InstalledService.h"
+#include "platform/services/RemoteConfigService.h"
 #include "platform/storage/AtomicFile.h"
 #include "playerdata/data/DataManager.h"
 #include "playerdata/records/BusPassPrefs.h"
@@ -158,6 +160,14 @@ nlohmann::ordered_json PendingPurchases(const Engine::World& world) {
     return pending;
 }
 
+// The remote configuration's active values (key to value as the service sent it).
+nlohmann::ordered_json RemoteValues(const Engine::World& world) {
+    nlohmann::ordered_json values = nlohmann::ordered_json::object();
+    if (const auto* installed = world.services.Find<Engine::InstalledService<Engine::RemoteConfigService>>())
+        for (const auto& [key, value] : installed->service->ActiveValues()) values[key] = value;
+    return values;
+}
+
 }  // namespace
 
 nlohmann::ordered_json BoardStateJson(const Engine::World& world, const ScreenProbe* screens) {
@@ -185,6 +195,7 @@ nlohmann::ordered_json BoardStateJson(const Engine::World& world, const ScreenPr
     state["entitlements"] = Entitlements(world);
     state["pending_purchases"] = PendingPurchases(world);
     state["sounds"] = Sounds();
+    state["remote"] = RemoteValues(world);
     return state;
 }
 

@@ -55,6 +55,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BoardScriptLines,
                                            MalformedLine{"5 swipe 1 2", "unknown action"},
                                            MalformedLine{"5 clock", "clock takes how far it moves ahead"},
                                            MalformedLine{"5 clock 60", "clock takes how far it moves ahead"},
+                                           MalformedLine{"5 remote", "remote takes how the fetch ends: ok or fail"},
+                                           MalformedLine{"5 remote later", "remote takes how the fetch ends: ok or fail"},
                                            MalformedLine{"5 clock +-60", "clock seconds \"-60\" is not a whole number"},
                                            MalformedLine{"5 clock +3155760001", "are too many: at most +3155760000"},
                                            MalformedLine{"5 tap-ui", "tap-ui takes one node"},
@@ -81,7 +83,7 @@ TEST(BoardScript, QuotesAShortEscapedPrefixOfAHugeOrBinaryWord) {
     std::istringstream binary("5 \x01\xff\x1b[2J 1 2\n");
     script = ReadScript(binary, "s");
     ASSERT_FALSE(script);
-    EXPECT_EQ(script.error, R"(s:1: unknown action "\x01\xFF\x1B[2J" (expected tap, tap-bus, tap-ui, wait-popup, wait-board, grant, clock, store, buy or restore))");
+    EXPECT_EQ(script.error, R"(s:1: unknown action "\x01\xFF\x1B[2J" (expected tap, tap-bus, tap-ui, wait-popup, wait-board, grant, clock, remote, store, buy or restore))");
 }
 
 TEST(BoardScript, ReadsTapsAndBusTapsInFrameOrder) {
