@@ -42,7 +42,8 @@ void CampaignController::Subscribe() {
                              .AddConversionListener([self](const Engine::ConversionData& data) {
                                  if (!self) return;
                                  self->OnConversionData(data.userId);
-                                 self->SetCampaign(data.campaign);
+                                 // No campaign is no news: the start-up's own step classifies then.
+                                 if (!data.campaign.empty()) self->SetCampaign(data.campaign);
                              });
 }
 
