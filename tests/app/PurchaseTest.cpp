@@ -1,11 +1,14 @@
 // Purchases through the real game headless: a scripted buy runs the connectivity check, the sandbox
 // store's answer and the crediting; every failure of the store leaves the player uncharged and ungranted,
 // and a charge is credited exactly once however many times, and however late, it is answered.
+#include <algorithm>
 #include <fstream>
+#include <optional>
 
 #include <gtest/gtest.h>
 
 #include "StoreScenario.h"
+#include "support/AnalyticsLines.h"
 #include "app/ScratchDataDir.h"
 #include "headless/BoardTaps.h"
 #include "monetisation/purchases/QOnController.h"
@@ -28,6 +31,13 @@ using StoreScenario::Coins;
 using StoreScenario::Play;
 
 constexpr int Second = 60;
+
+std::optional<nlohmann::json> LastPurchaseEvent(const std::filesystem::path& dataDir) {
+    std::optional<nlohmann::json> last;
+    for (const nlohmann::json& event : AnalyticsEvents(dataDir))
+        if (event["event"] == "iap_purchase") last = event;
+    return last;
+}
 
 // A game of its own for each case of a table.
 struct FreshGame {
@@ -71,6 +81,13 @@ TEST_F(Purchases, ASuccessCreditsTheRowOnceAndFinishesTheCharge) {
     EXPECT_EQ(Packs().creditedTransactions.size(), 1u);
     EXPECT_EQ(PopupLoading::Instance(), nullptr) << "the spinner goes with the answer";
     EXPECT_TRUE(Toasts().empty());
+    const auto names = AnalyticsEventNames(data.Path());
+    EXPECT_NE(std::find(names.begin(), names.end(), "user_iap_tier3"), names.end()) << "the offering's request";
+    const auto purchase = LastPurchaseEvent(data.Path());
+    ASSERT_TRUE(purchase);
+    EXPECT_EQ((*purchase)["params"]["status"], "success");
+    EXPECT_EQ((*purchase)["params"]["product_name"], "coin1");
+    EXPECT_EQ((*purchase)["params"]["point"], "shop");
 }
 
 TEST_F(Purchases, TheShopsNoAdsPackUnlocksAndTheStoreEntitlesIt) {
@@ -114,6 +131,9 @@ TEST(PurchaseFailures, ChargeNothingAndGrantNothing) {
         EXPECT_EQ(!toasts.empty() && toasts.front() == "Purchase cancelled", c.cancelledToast);
         EXPECT_EQ(PopupLoading::Instance() != nullptr, c.spinnerStays);
         EXPECT_EQ(PopupNoInternet::Instance() != nullptr, c.noInternet);
+        const auto purchase = LastPurchaseEvent(game.data.Path());
+        EXPECT_EQ(purchase.has_value(), c.cancelledToast) << "a failed answer is reported, no answer is not";
+        if (purchase) EXPECT_EQ((*purchase)["params"]["status"], "fail");
     }
 }
 
