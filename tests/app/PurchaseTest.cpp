@@ -23,6 +23,7 @@
 #include "screens/hud/PopupGameplayToast.h"
 #include "screens/popup/PopupLoading.h"
 #include "screens/shell/PopupNoInternet.h"
+#include "tables/DataConnector.h"
 
 namespace {
 
@@ -216,6 +217,27 @@ TEST(PurchaseRestores, GrantWhatIsActiveAndNotOwnedAndSayHowItWent) {
         EXPECT_EQ(toasts.front(), c.notice);
         EXPECT_EQ(PopupLoading::Instance(), nullptr);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The offerings request fails: the shop keeps the authored prices, and a buy takes the failure path.
+TEST(PurchaseOfferings, AFailedRequestKeepsTheAuthoredPricesAndBuyingFailsVisibly) {
+    FreshGame game(R"({"answerSeconds": 0.1, "offerings": "error"})");
+    ASSERT_TRUE(game.started);
+    EXPECT_FALSE(QOnController::Instance()->qOnData->Price(ProductType::Coin1));
+    const DB_Shop_Model* row = DataConnector::Instance()->DB_Shop.GetModelCheckNull(0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->currencyCode, "USD");
+    EXPECT_FLOAT_EQ(row->price, 0.99f);
+    const int before = Coins();
+    Play(game.world, "0 buy Coin1 shop\n", Second);
+    EXPECT_EQ(Coins(), before);
+    ASSERT_FALSE(PopupGameplayToast::ShownTexts().empty());
+    EXPECT_EQ(PopupGameplayToast::ShownTexts().front(), "Purchase cancelled");
+    EXPECT_TRUE(Engine::PurchaseService::Of(game.world).Unfinished().empty());
 }
 
 }  // namespace
