@@ -2,6 +2,7 @@
 
 #include "app/AnalyticsSandboxes.h"
 #include "app/GameAudio.h"
+#include "app/StoreStartup.h"
 #include "board/gameplay/Gameplay.h"
 #include "board/scene/BoardBoot.h"
 #include "board/scene/BoardContext.h"
@@ -81,6 +82,7 @@ bool StartGame(Engine::World& world, const GameStartOptions& options, std::strin
                                    .busPassIapLines = tables.DB_BusPass_IAP.Count(),
                                    .clockOffsetSeconds = options.clockOffset});
     if (!InstallSandboxAnalytics(world, dataDir, options.remoteConfig, error)) return false;
+    InstallSandboxStore(world, dataDir);
     const int level = options.level.value_or(DataManager::Instance()->GameInfoPrefs().LevelReal());
     auto config = PrepareBoard({options.levelList, level});
     if (!config) {

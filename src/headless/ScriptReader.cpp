@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/services/SandboxStore.h"
 #include "platform/text/Excerpt.h"
 #include "platform/text/TextFile.h"
 #include "platform/text/WholeNumber.h"
@@ -78,6 +79,44 @@ Engine::Outcome<ScriptAction> ParseClock(const std::vector<std::string>& words, 
     return LineResult::Ok(action);
 }
 
+// "store <success|cancel|error|never|twice>", "store late <seconds>", "store restore <outcome>".
+Engine::Outcome<ScriptAction> ParseStore(const std::vector<std::string>& words, ScriptAction action) {
+    using LineResult = Engine::Outcome<ScriptAction>;
+    action.kind = ScriptAction::Kind::Store;
+    if (words.size() == 4 && words[2] == "restore") {
+        if (!Engine::SandboxStore::ParseRestoreOutcome(words[3]))
+            return LineResult::Fail("store restore " + Engine::Strings::Quote(words[3]) +
+                                    " is not ledger, none, noads, vipslot, both or error");
+        action.outcome = "restore " + words[3];
+        return LineResult::Ok(action);
+    }
+    if (words.size() == 4 && words[2] == "late") {
+        if (const auto why = ReadCount(words[3], action.seconds)) return LineResult::Fail("store late seconds " + *why);
+        if (action.seconds > 3600) return LineResult::Fail("store late seconds " + Engine::Strings::Quote(words[3]) + " are too many: at most 3600");
+        action.outcome = "late";
+        return LineResult::Ok(action);
+    }
+    const auto outcome = words.size() == 3 ? Engine::SandboxStore::ParsePurchaseOutcome(words[2]) : std::nullopt;
+    if (!outcome || *outcome == Engine::SandboxStore::PurchaseOutcome::Late)
+        return LineResult::Fail("store takes success, cancel, error, never, twice, late <seconds> or restore <outcome>");
+    action.outcome = words[2];
+    return LineResult::Ok(action);
+}
+
+// "buy <product> <point>".
+Engine::Outcome<ScriptAction> ParseBuy(const std::vector<std::string>& words, ScriptAction action) {
+    using LineResult = Engine::Outcome<ScriptAction>;
+    if (words.size() != 4) return LineResult::Fail("buy takes a product and a point: <product> <point>");
+    const auto product = ParseEnum<ProductType>(words[2]);
+    if (!product) return LineResult::Fail("buy product " + Engine::Strings::Quote(words[2]) + " is not a product (Coin1 ... Coin6, StarterPack, EnjoyPack, Vipslot, NoAds or BusPass)");
+    const auto point = ParseEnum<IAPPoint>(words[3]);
+    if (!point) return LineResult::Fail("buy point " + Engine::Strings::Quote(words[3]) + " is not a selling point (shop, starter_pack, enjoy_pack, vip_slot_pack, no_ads_pack or bus_pass)");
+    action.kind = ScriptAction::Kind::Buy;
+    action.product = *product;
+    action.iapPoint = *point;
+    return LineResult::Ok(action);
+}
+
 // "remote <ok|fail>".
 Engine::Outcome<ScriptAction> ParseRemote(const std::vector<std::string>& words, ScriptAction action) {
     using LineResult = Engine::Outcome<ScriptAction>;
@@ -94,7 +133,7 @@ Engine::Outcome<ScriptAction> ParseLine(const std::vector<std::string>& words) {
     ScriptAction action;
     if (const auto why = ReadCount(words[0], action.frame)) return LineResult::Fail("frame " + *why);
     if (words.size() < 2)
-        return LineResult::Fail("an action (tap, tap-bus, tap-ui, wait-popup, wait-board, grant, clock or remote) must follow the frame");
+        return LineResult::Fail("an action (tap, tap-bus, tap-ui, wait-popup, wait-board, grant, clock, remote, store, buy or restore) must follow the frame");
     const std::string& verb = words[1];
     if (verb == "tap") {
         if (words.size() != 4) return LineResult::Fail("tap takes two numbers: <x> <y>");
@@ -138,8 +177,15 @@ Engine::Outcome<ScriptAction> ParseLine(const std::vector<std::string>& words) {
     if (verb == "grant") return ParseGrant(words, action);
     if (verb == "clock") return ParseClock(words, action);
     if (verb == "remote") return ParseRemote(words, action);
+    if (verb == "store") return ParseStore(words, action);
+    if (verb == "buy") return ParseBuy(words, action);
+    if (verb == "restore") {
+        if (words.size() != 2) return LineResult::Fail("restore takes nothing");
+        action.kind = ScriptAction::Kind::Restore;
+        return LineResult::Ok(action);
+    }
     return LineResult::Fail("unknown action " + Engine::Strings::Quote(verb) +
-                            " (expected tap, tap-bus, tap-ui, wait-popup, wait-board, grant, clock or remote)");
+                            " (expected tap, tap-bus, tap-ui, wait-popup, wait-board, grant, clock, remote, store, buy or restore)");
 }
 
 bool ByFrame(const ScriptAction& a, const ScriptAction& b) { return a.frame < b.frame; }

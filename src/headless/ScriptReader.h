@@ -7,8 +7,12 @@
 // BoardSettled.h), "<frame> grant <currency> <amount> <point>" (a reward of a CurrencyType by its value
 // name, a whole number of 0 or more, and the CoinInPoint it comes from, through the reward routing as a
 // win or a shop row grants) or "<frame> clock +<seconds>" (the game's clock moves that far ahead, as
-// --clock-offset does at the start) or "<frame> remote <ok|fail>" (the sandbox remote configuration
-// ends its waiting fetch that way, or its next one). "#" starts a comment; blank lines are skipped.
+// --clock-offset does at the start), "<frame> remote <ok|fail>" (the sandbox remote configuration
+// ends its waiting fetch that way, or its next one), "<frame> store <outcome>" (the sandbox store's
+// answer to the purchases from then on: success, cancel, error, never, twice, or late <seconds>; "store
+// restore <outcome>" its answer to restores: ledger, none, noads, vipslot, both, error), "<frame> buy
+// <product> <point>" (a selling screen's purchase of a ProductType at an IAPPoint) or "<frame> restore"
+// (the settings screen's restore). "#" starts a comment; blank lines are skipped.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +27,7 @@
 #include "playerdata/economy/RewardInfo.h"
 
 struct ScriptAction {
-    enum class Kind { Tap, TapBus, TapUi, WaitPopup, WaitBoard, Grant, Clock, Remote };
+    enum class Kind { Tap, TapBus, TapUi, WaitPopup, WaitBoard, Grant, Clock, Remote, Store, Buy, Restore };
     // The frame whose input carries the tap, counted from 0 at the start of the run or, after a
     // wait, from the first frame at which what it waits for holds.
     int frame = 0;
@@ -34,7 +38,10 @@ struct ScriptAction {
     std::string target;     // TapUi: "<Key>/<node path>"; WaitPopup: the popup's key
     RewardInfo grant;                        // Grant: what is granted
     CoinInPoint grantPoint = CoinInPoint::none;  // Grant: where it comes from
-    std::int64_t seconds = 0;  // Clock: how far the game's clock moves ahead
+    std::int64_t seconds = 0;  // Clock: how far the game's clock moves ahead; Store: a late answer's delay
+    std::string outcome;       // Store: the purchase outcome, or "restore <outcome>"
+    ProductType product = ProductType::Coin1;  // Buy
+    IAPPoint iapPoint = IAPPoint::shop;        // Buy
     bool succeeded = false;    // Remote: how the fetch ends
     int line = 0;           // where it stands in the script, for messages
 };

@@ -12,6 +12,8 @@
 #include "platform/services/SandboxRemoteConfig.h"
 #include "platform/text/Excerpt.h"
 #include "monetisation/RewardRouting.h"
+#include "monetisation/purchases/QOnController.h"
+#include "platform/services/SandboxStore.h"
 #include "playerdata/data/DataManager.h"
 
 namespace {
@@ -48,6 +50,15 @@ void MoveClock(const ScriptAction& action) {
     else Engine::Log::Warning("Script frame {}: no player data is open, clock skipped", action.frame);
 }
 
+// Steers the sandbox store; another store installed takes no steering.
+void SteerStore(Engine::World& world, const ScriptAction& action) {
+    auto* store = dynamic_cast<Engine::SandboxStore*>(&Engine::PurchaseService::Of(world));
+    if (!store) return Engine::Log::Warning("Script frame {}: no sandbox store, store {} skipped", action.frame, action.outcome);
+    if (action.outcome.starts_with("restore "))
+        return store->SetRestoreOutcome(*Engine::SandboxStore::ParseRestoreOutcome(action.outcome.substr(8)));
+    store->SetPurchaseOutcome(*Engine::SandboxStore::ParsePurchaseOutcome(action.outcome), static_cast<double>(action.seconds));
+}
+
 bool WaitIsOver(const ScriptAction& wait, const ScreenProbe* probe) {
     if (wait.kind == ScriptAction::Kind::WaitPopup) return probe && probe->IsPopupOpen(wait.target);
     const Gameplay* gameplay = Gameplay::Instance();
@@ -81,7 +92,9 @@ std::optional<std::string> ScriptRun::BeforeFrame(Engine::World& world, int fram
     // Counted as frames since `base` (never past `frame`): a line's frame may be as large as an int holds.
     for (; next < actions.size() && actions[next].frame <= frame - base; ++next) {
         const ScriptAction& action = actions[next];
-        if (!IsWait(action) && action.kind != ScriptAction::Kind::Clock && action.kind != ScriptAction::Kind::Remote) lastTapFrame = frame;
+        if (!IsWait(action) && action.kind != ScriptAction::Kind::Clock && action.kind != ScriptAction::Kind::Remote &&
+            action.kind != ScriptAction::Kind::Store)
+            lastTapFrame = frame;
         switch (action.kind) {
             case ScriptAction::Kind::Tap:
                 BoardTaps::Tap(world, BoardTaps::FromReferenceScreen(world, action.point));
@@ -90,6 +103,9 @@ std::optional<std::string> ScriptRun::BeforeFrame(Engine::World& world, int fram
             case ScriptAction::Kind::Grant: Grant(action); break;
             case ScriptAction::Kind::Clock: MoveClock(action); break;
             case ScriptAction::Kind::Remote: AnswerRemote(world, action); break;
+            case ScriptAction::Kind::Store: SteerStore(world, action); break;
+            case ScriptAction::Kind::Buy: QOnController::Instance()->BuyFromScreen(action.product, action.iapPoint); break;
+            case ScriptAction::Kind::Restore: QOnController::Instance()->RestoreFromSettings(); break;
             case ScriptAction::Kind::TapUi: {
                 const auto point = probe ? probe->TapPoint(action.target)
                                          : Engine::Outcome<glm::vec2>::Fail("no screens are open");

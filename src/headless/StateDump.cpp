@@ -11,6 +11,7 @@
 #include "passengers/queue/NumberDisplayBoard.h"
 #include "passengers/queue/Stickman.h"
 #include "passengers/queue/StickmanQueue.h"
+#include "platform/services/PurchaseService.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/scene/Node.h"
@@ -142,6 +143,23 @@ nlohmann::ordered_json Sounds() {
     return sounds;
 }
 
+// What the store holds: its active entitlements, and its charges the game has not finished.
+nlohmann::ordered_json Entitlements(const Engine::World& world) {
+    nlohmann::ordered_json held = nlohmann::ordered_json::array();
+    if (const Engine::PurchaseService* store = Engine::PurchaseService::Find(world))
+        for (const Engine::StoreEntitlement& entitlement : store->Entitlements())
+            if (entitlement.active) held.push_back(entitlement.id);
+    return held;
+}
+
+nlohmann::ordered_json PendingPurchases(const Engine::World& world) {
+    nlohmann::ordered_json pending = nlohmann::ordered_json::array();
+    if (const Engine::PurchaseService* store = Engine::PurchaseService::Find(world))
+        for (const Engine::StoreTransaction& transaction : store->Unfinished())
+            pending.push_back({{"id", transaction.id}, {"product", transaction.productId}});
+    return pending;
+}
+
 // The remote configuration's active values (key to value as the service sent it).
 nlohmann::ordered_json RemoteValues(const Engine::World& world) {
     nlohmann::ordered_json values = nlohmann::ordered_json::object();
@@ -174,6 +192,8 @@ nlohmann::ordered_json BoardStateJson(const Engine::World& world, const ScreenPr
     state["emoji"] = Emoji();
     state["player"] = Player();
     state["bus_pass"] = BusPassState();
+    state["entitlements"] = Entitlements(world);
+    state["pending_purchases"] = PendingPurchases(world);
     state["sounds"] = Sounds();
     state["remote"] = RemoteValues(world);
     return state;

@@ -57,6 +57,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, BoardScriptLines,
                                            MalformedLine{"5 clock 60", "clock takes how far it moves ahead"},
                                            MalformedLine{"5 remote", "remote takes how the fetch ends: ok or fail"},
                                            MalformedLine{"5 remote later", "remote takes how the fetch ends: ok or fail"},
+                                           MalformedLine{"5 store", "store takes success, cancel, error"},
+                                           MalformedLine{"5 store late", "store takes success, cancel, error"},
+                                           MalformedLine{"5 store late soon", "store late seconds \"soon\" is not a whole number"},
+                                           MalformedLine{"5 store late 3601", "are too many: at most 3600"},
+                                           MalformedLine{"5 store restore all", "is not ledger, none, noads, vipslot, both or error"},
+                                           MalformedLine{"5 buy Coin7 shop", "buy product \"Coin7\" is not a product"},
+                                           MalformedLine{"5 buy Coin1 kiosk", "buy point \"kiosk\" is not a selling point"},
+                                           MalformedLine{"5 buy Coin1", "buy takes a product and a point"},
+                                           MalformedLine{"5 restore now", "restore takes nothing"},
                                            MalformedLine{"5 clock +-60", "clock seconds \"-60\" is not a whole number"},
                                            MalformedLine{"5 clock +3155760001", "are too many: at most +3155760000"},
                                            MalformedLine{"5 tap-ui", "tap-ui takes one node"},
@@ -83,7 +92,7 @@ TEST(BoardScript, QuotesAShortEscapedPrefixOfAHugeOrBinaryWord) {
     std::istringstream binary("5 \x01\xff\x1b[2J 1 2\n");
     script = ReadScript(binary, "s");
     ASSERT_FALSE(script);
-    EXPECT_EQ(script.error, R"(s:1: unknown action "\x01\xFF\x1B[2J" (expected tap, tap-bus, tap-ui, wait-popup, wait-board, grant, clock or remote))");
+    EXPECT_EQ(script.error, R"(s:1: unknown action "\x01\xFF\x1B[2J" (expected tap, tap-bus, tap-ui, wait-popup, wait-board, grant, clock, remote, store, buy or restore))");
 }
 
 TEST(BoardScript, ReadsTapsAndBusTapsInFrameOrder) {

@@ -12,7 +12,7 @@ constexpr const char* DefaultText =
     R"("GameCurrencyPrefs":{"coin":0,"shuffle":0,"sort":0,"vip":0},)"
     R"("GameSettingPrefs":{"sound":true,"music":true,"vibration":true,"colourMarks":false},)"
     R"("GamePackagePrefs":{"starterPackUnlocked":false,"enjoyPackUnlocked":false,"noAdsPackUnlocked":false,)"
-    R"("vipSlotPackUnlocked":false,"freeCoinShopClaimed":false},)"
+    R"("vipSlotPackUnlocked":false,"freeCoinShopClaimed":false,"purchaseIntents":[],"creditedTransactions":[]},)"
     R"("UserInfoPrefs":{"userType":0,"tierType":3,"countInterstitial":0,"countRewarded":0,"countUnlockSlot":0,)"
     R"("countVipParking":0,"isClaimLuckyGift":false,"isShowRatingCompleted":false,"countFail":0},)"
     R"("RemotePrefs":{"enable_booster_iap":false,"level_show_interstitial":2,"time_delay_show_interstitial":90,)"
