@@ -15,6 +15,7 @@
 #include "framework/events/FrameworkEvents.h"
 #include "framework/events/Server.h"
 #include "platform/ui/Image.h"
+#include "screens/ads/PopupSandboxAd.h"
 #include "screens/hud/PopupGamePlay.h"
 #include "screens/hud/PopupGameplayToast.h"
 #include "screens/popup/PopupBlockOperation.h"
@@ -52,6 +53,7 @@ const std::map<std::string, std::function<BasePopup*()>>& PopupClasses() {
         {"PopupGameLoading", [] { return PopupGameLoading::Show(EmptyScene(), {}); }},
         {"PopupMainMenu", [] { return PopupMainMenu::Show({}, {}, {}, {}, {}, {}); }},
         {"PopupNoInternet", [] { return PopupNoInternet::Show(); }},
+        {"PopupSandboxAd", [] { PopupSandboxAd::Show(Engine::AdKind::Rewarded); return PopupSandboxAd::Instance(); }},
     };
     return classes;
 }

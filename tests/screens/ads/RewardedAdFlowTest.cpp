@@ -1,0 +1,124 @@
+// A rewarded video asked for by the board's locked Ads bay, end to end: the tap on the bay, the shell's
+// entry point, the ad manager, the sandbox's full-screen ad and its close button, and the bay that opens
+// only when the reward was earned.
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "../shell/ShellFixture.h"
+#include "board/gameplay/Gameplay.h"
+#include "headless/BoardTaps.h"
+#include "monetisation/ads/MaxAdsManager.h"
+#include "passengers/bays/ExitArea.h"
+#include "passengers/bays/PlaceArea.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Camera.h"
+#include "platform/services/AdSandbox.h"
+#include "platform/ui/Button.h"
+#include "screens/ads/PopupSandboxAd.h"
+#include "screens/hud/PopupGameplayToast.h"
+
+namespace {
+
+constexpr int FramesPerSecond = 60;
+
+class RewardedAdFlow : public ShellFixture {
+protected:
+    // Opens the board of level 1 with the sandbox knobs `knobs` (a JSON object of the "ads" section).
+    void Open(const std::string& knobs = "{}") {
+        sandbox = dataDir.Path() / "sandbox.json";
+        std::ofstream(*sandbox) << R"({"ads": )" << knobs << "}";
+        Start(1, 1);
+        Step(3);
+    }
+    Engine::AdSandbox& Ads() { return *Engine::AdSandbox::Find(world); }
+    PlaceArea& AdsBay() {
+        for (PlaceArea* bay : Gameplay::Instance()->ExitArea()->placeAreas)
+            if (bay->type == PlaceType::Ads) return *bay;
+        throw std::logic_error("the level has no Ads bay");
+    }
+    // Taps the locked Ads bay where it shows, as a finger does.
+    void TapAdsBay() {
+        const glm::vec3 centre = AdsBay().node()->Position();
+        BoardTaps::Tap(world, glm::vec2(Engine::Camera::main()->WorldToScreenPoint(centre)));
+        Step(2);
+    }
+    void WaitForLoads() { Step(2 * FramesPerSecond); }
+    void PressClose() {
+        ASSERT_NE(PopupSandboxAd::Instance(), nullptr) << "no ad is on screen";
+        Click(PopupSandboxAd::Instance()->ButtonClose->node());
+        Step(2);
+    }
+};
+
+TEST_F(RewardedAdFlow, WatchedToTheEndTheBayOpensOnceWhenTheAdIsClosed) {
+    Open();
+    WaitForLoads();
+    TapAdsBay();
+    ASSERT_NE(PopupSandboxAd::Instance(), nullptr) << "the full-screen ad is up";
+    EXPECT_TRUE(AdsBay().Islock());
+    Step(5 * FramesPerSecond + 2);
+    EXPECT_TRUE(AdsBay().Islock()) << "nothing is handed back before the ad closes";
+    Engine::Log::Capture log;
+    PressClose();
+    EXPECT_EQ(PopupSandboxAd::Instance(), nullptr);
+    EXPECT_FALSE(AdsBay().Islock());
+    EXPECT_EQ(MaxAdsManager::Instance()->Shown().completions, 1);
+    EXPECT_TRUE(log.Contains("\"reward_show\" point=place_area action=claim_success"));
+    Step(2 * FramesPerSecond);
+    EXPECT_EQ(MaxAdsManager::Instance()->Shown().completions, 1);
+    EXPECT_TRUE(Ads().IsReady(Engine::AdKind::Rewarded, MaxAdsManager::Instance()->keys.rewardedID))
+        << "the next video is loaded after the close";
+}
+
+TEST_F(RewardedAdFlow, ClosedBeforeTheEndTheBayStaysLocked) {
+    Open();
+    WaitForLoads();
+    TapAdsBay();
+    Step(FramesPerSecond);
+    Engine::Log::Capture log;
+    PressClose();
+    Step(10 * FramesPerSecond);
+    EXPECT_TRUE(AdsBay().Islock());
+    EXPECT_EQ(MaxAdsManager::Instance()->Shown().completions, 0);
+    EXPECT_TRUE(log.Contains("\"reward_show\" point=place_area action=claim_success")) << "sent whether earned or not";
+}
+
+// The reward notice that comes a frame after the close still opens the bay, and only once.
+TEST_F(RewardedAdFlow, ARewardNoticeAfterTheCloseStillHandsTheRewardBack) {
+    Open(R"({"reward": "after"})");
+    WaitForLoads();
+    TapAdsBay();
+    Step(5 * FramesPerSecond + 2);
+    PressClose();
+    Step(FramesPerSecond);
+    EXPECT_FALSE(AdsBay().Islock());
+    EXPECT_EQ(MaxAdsManager::Instance()->Shown().completions, 1);
+}
+
+TEST_F(RewardedAdFlow, NoVideoAndNoInterstitialShowsTheNoticeAndKeepsTheBayLocked) {
+    Open(R"({"noFill": true})");
+    WaitForLoads();
+    TapAdsBay();
+    EXPECT_EQ(PopupSandboxAd::Instance(), nullptr);
+    EXPECT_TRUE(AdsBay().Islock());
+    const std::vector<std::string> toasts = PopupGameplayToast::ShownTexts();
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.front(), "No video available right now. Please try again later.");
+}
+
+TEST_F(RewardedAdFlow, AShowThatFailsLoadsAnotherAndHandsNothingBack) {
+    Open();
+    WaitForLoads();
+    Ads().FailNextShow();
+    TapAdsBay();
+    EXPECT_EQ(PopupSandboxAd::Instance(), nullptr);
+    EXPECT_EQ(Ads().CountsOf(Engine::AdKind::Rewarded).displayFailures, 1);
+    WaitForLoads();
+    EXPECT_EQ(Ads().CountsOf(Engine::AdKind::Rewarded).loads, 2);
+    EXPECT_TRUE(AdsBay().Islock());
+    TapAdsBay();
+    EXPECT_NE(PopupSandboxAd::Instance(), nullptr) << "the reloaded video plays";
+}
+
+}  // namespace
