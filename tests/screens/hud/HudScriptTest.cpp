@@ -76,7 +76,7 @@ TEST_F(HudScript, TheCoinCounterOpensTheShopToo) {
     const Engine::Log::Capture log;
     ASSERT_EQ(Play("2 wait-popup PopupGamePlay\n3 tap-ui PopupGamePlay/Safe/Top/ButtonCoin\n", 10), 0);
     EXPECT_TRUE(log.Contains("Shop pressed"));
-    EXPECT_TRUE(log.Contains("\"shop_coin_click\""));
+    EXPECT_TRUE(log.Contains("Analytics event shop_coin_click"));
 }
 
 // A missing, hidden or covered node is refused with the line and the reason; the run stops there with

@@ -23,7 +23,7 @@ protected:
 TEST_F(OfferOnArrival, TheFirstDayShowsNoOfferAtTheSessionStart) {
     Engine::Log::Capture log;
     Arrive(0);
-    EXPECT_TRUE(log.Contains("Analytics event \"load_time\""));
+    EXPECT_TRUE(log.Contains("Analytics event load_time load_time="));
     EXPECT_FALSE(log.Contains("Offer sequencer: would open"));
     EXPECT_FALSE(UserPackageManager::Instance()->isStartSession);
 }
