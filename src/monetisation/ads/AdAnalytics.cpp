@@ -1,28 +1,35 @@
 #include "monetisation/ads/AdAnalytics.h"
 
-#include "platform/core/Log.h"
+#include "tables/analytics/FirebaseManager.h"
+#include "tables/analytics/TrackingRevenueConnector.h"
 
 namespace AdAnalytics {
 
-void InterCall() { Engine::Log::Info("Analytics event \"ads_inter_call\""); }
-void InterFail() { Engine::Log::Info("Analytics event \"ads_inter_fail\""); }
+namespace {
+
+FirebaseManager& Analytics() { return *FirebaseManager::Instance(); }
+
+}  // namespace
+
+void InterCall() { Analytics().LogEvent_Call_Interstitial(); }
+void InterFail() { Analytics().LogEvent_Fail_Interstitial(); }
 
 void InterShow(InterPoint point, AdsAction action, double value) {
-    Engine::Log::Info("Analytics event \"inter_show\" point={} action={} value={}", EnumName(point), EnumName(action), value);
+    Analytics().LogEvent_interstitial_show(point, action, value);
 }
 
 void RewardShow(RewardPoint point, AdsAction action, int completeRate, double value) {
-    Engine::Log::Info("Analytics event \"reward_show\" point={} action={} complete_rate={} value={}", EnumName(point),
-                      EnumName(action), completeRate, value);
+    Analytics().LogEvent_reward_show(point, action, completeRate, value);
 }
 
-void RewardedCall() { Engine::Log::Info("Analytics event \"ads_rewarded_call\""); }
-void RewardedFail() { Engine::Log::Info("Analytics event \"ads_rewarded_fail\""); }
-void RewardMax() { Engine::Log::Info("Analytics event \"reward_max\""); }
-void RewardInter() { Engine::Log::Info("Analytics event \"reward_inter\""); }
+void RewardedCall() { Analytics().LogEvent_Call_Rewarded(); }
+void RewardedFail() { Analytics().LogEvent_Fail_Rewarded(); }
+void RewardMax() { Analytics().LogEvent("reward_max"); }
+void RewardInter() { Analytics().LogEvent("reward_inter"); }
 
-void Revenue(const char* format, double revenue) {
-    Engine::Log::Info("Ad revenue {} of a {} impression", revenue, format);
+void Revenue(const Engine::AdRevenueInfo& revenue) {
+    TrackingRevenueConnector::TrackRevenueToFirebase(&revenue);
+    TrackingRevenueConnector::TrackRevenueToAttribution(&revenue);
 }
 
 }  // namespace AdAnalytics

@@ -2,6 +2,7 @@
 // names and parameters.
 #pragma once
 
+#include "platform/services/AdRevenueInfo.h"
 #include "playerdata/economy/Enums.h"
 
 namespace AdAnalytics {
@@ -15,6 +16,6 @@ void RewardedFail();
 void RewardMax();
 void RewardInter();
 // Revenue of one impression, to analytics and attribution.
-void Revenue(const char* format, double revenue);
+void Revenue(const Engine::AdRevenueInfo& revenue);
 
 }  // namespace AdAnalytics

@@ -170,10 +170,11 @@ void MaxAdsManager::OnAdRewarded(const std::string&) {
     if (awaitingLateReward) RunCompletion();
 }
 
-void MaxAdsManager::OnAdRevenuePaid(AdKind kind, const std::string&, double revenue) {
-    AdAnalytics::Revenue(Engine::AdKindName(kind), revenue);
-    if (kind == AdKind::Interstitial) AdAnalytics::InterShow(interPoint, AdsAction::ad_impression, revenue);
-    else if (kind == AdKind::Rewarded) AdAnalytics::RewardShow(rewardPoint, AdsAction::ad_impression, progress, revenue);
+void MaxAdsManager::OnAdRevenuePaid(AdKind kind, const Engine::AdRevenueInfo& revenue) {
+    AdAnalytics::Revenue(revenue);
+    if (kind == AdKind::Interstitial) AdAnalytics::InterShow(interPoint, AdsAction::ad_impression, revenue.revenue);
+    else if (kind == AdKind::Rewarded)
+        AdAnalytics::RewardShow(rewardPoint, AdsAction::ad_impression, progress, revenue.revenue);
 }
 
 void MaxAdsManager::OnAdHidden(AdKind kind, const std::string& unit) {

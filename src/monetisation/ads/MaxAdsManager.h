@@ -74,7 +74,7 @@ private:
     void OnAdDisplayFailed(Engine::AdKind kind, const std::string& unit, const std::string& reason) override;
     void OnAdHidden(Engine::AdKind kind, const std::string& unit) override;
     void OnAdRewarded(const std::string& unit) override;
-    void OnAdRevenuePaid(Engine::AdKind kind, const std::string& unit, double revenue) override;
+    void OnAdRevenuePaid(Engine::AdKind kind, const Engine::AdRevenueInfo& revenue) override;
 
     Engine::Task Closing(Engine::AdKind kind, std::string unit);
     void Load(Engine::AdKind kind, const std::string& unit);

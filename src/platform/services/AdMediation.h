@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/services/AdRevenueInfo.h"
 #include "platform/services/AdServiceReadiness.h"
 
 namespace Engine {
@@ -26,7 +27,7 @@ public:
     virtual void OnAdClicked(AdKind, const std::string& /*unit*/) {}
     virtual void OnAdHidden(AdKind, const std::string& /*unit*/) {}
     virtual void OnAdRewarded(const std::string& /*unit*/) {}
-    virtual void OnAdRevenuePaid(AdKind, const std::string& /*unit*/, double /*revenue*/) {}
+    virtual void OnAdRevenuePaid(AdKind, const AdRevenueInfo&) {}
 };
 
 // The boot scene reads it as its AdServiceReadiness: `Initialise` takes the account key, which no

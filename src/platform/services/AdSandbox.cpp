@@ -61,13 +61,18 @@ void AdSandbox::Initialise(const std::string& sdkKey) {
     world.inbox.PostAfter(knobs.initSeconds, [this] { initialised = true; });
 }
 
+AdRevenueInfo AdSandbox::Revenue(AdKind kind, const std::string& unit) const {
+    static constexpr const char* Formats[] = {"BANNER", "INTER", "REWARDED"};
+    return {knobs.revenuePerImpression, "sandbox", unit, Formats[Index(kind)], ""};
+}
+
 void AdSandbox::CreateBanner(const std::string& unit) { bannerUnit = unit; }
 
 void AdSandbox::ShowBanner(const std::string& unit) {
     if (unit != bannerUnit || bannerShown) return;
     bannerShown = true;
     Notify(0, [unit](AdListener& l) { l.OnAdDisplayed(AdKind::Banner, unit); });
-    Notify(0, [unit, revenue = knobs.revenuePerImpression](AdListener& l) { l.OnAdRevenuePaid(AdKind::Banner, unit, revenue); });
+    Notify(0, [revenue = Revenue(AdKind::Banner, unit)](AdListener& l) { l.OnAdRevenuePaid(AdKind::Banner, revenue); });
 }
 
 void AdSandbox::HideBanner(const std::string& unit) {
@@ -128,7 +133,7 @@ void AdSandbox::Show(AdKind kind, const std::string& unit) {
     showing = Showing{kind, unit, world.time.unscaledTime + knobs.adSeconds, knobs.adSeconds, false, id};
     if (screen) screen->Open(kind);
     Notify(0, [kind, unit](AdListener& l) { l.OnAdDisplayed(kind, unit); });
-    Notify(0, [kind, unit, revenue = knobs.revenuePerImpression](AdListener& l) { l.OnAdRevenuePaid(kind, unit, revenue); });
+    Notify(0, [kind, revenue = Revenue(kind, unit)](AdListener& l) { l.OnAdRevenuePaid(kind, revenue); });
     world.inbox.PostAfter(knobs.adSeconds, [this, id] {
         if (showing && showing->id == id) WatchToEnd();
     });

@@ -109,6 +109,7 @@ private:
     static size_t Index(AdKind kind) { return static_cast<size_t>(kind); }
     bool FillsNext(Slot& slot) const;
     void Reward(const Showing& ad);
+    AdRevenueInfo Revenue(AdKind kind, const std::string& unit) const;
     template <class F>
     void Notify(double seconds, F notice);
 

@@ -64,7 +64,7 @@ TEST_F(RewardedAdFlow, WatchedToTheEndTheBayOpensOnceWhenTheAdIsClosed) {
     EXPECT_EQ(PopupSandboxAd::Instance(), nullptr);
     EXPECT_FALSE(AdsBay().Islock());
     EXPECT_EQ(MaxAdsManager::Instance()->Shown().completions, 1);
-    EXPECT_TRUE(log.Contains("\"reward_show\" point=place_area action=claim_success"));
+    EXPECT_TRUE(log.Contains("Analytics event reward_show point=place_area action=claim_success"));
     Step(2 * FramesPerSecond);
     EXPECT_EQ(MaxAdsManager::Instance()->Shown().completions, 1);
     EXPECT_TRUE(Ads().IsReady(Engine::AdKind::Rewarded, MaxAdsManager::Instance()->keys.rewardedID))
@@ -81,7 +81,7 @@ TEST_F(RewardedAdFlow, ClosedBeforeTheEndTheBayStaysLocked) {
     Step(10 * FramesPerSecond);
     EXPECT_TRUE(AdsBay().Islock());
     EXPECT_EQ(MaxAdsManager::Instance()->Shown().completions, 0);
-    EXPECT_TRUE(log.Contains("\"reward_show\" point=place_area action=claim_success")) << "sent whether earned or not";
+    EXPECT_TRUE(log.Contains("Analytics event reward_show point=place_area action=claim_success")) << "sent whether earned or not";
 }
 
 // The reward notice that comes a frame after the close still opens the bay, and only once.
