@@ -36,6 +36,7 @@ AdSandboxKnobs AdSandboxKnobs::From(const Settings& sandbox) {
     knobs.loadSeconds = NonNegative(sandbox, "ads.loadSeconds", knobs.loadSeconds, Day);
     knobs.fillRate = NonNegative(sandbox, "ads.fillRate", knobs.fillRate, 1);
     knobs.noFill = sandbox.GetBool("ads.noFill", knobs.noFill);
+    knobs.rewardedNoFill = sandbox.GetBool("ads.rewardedNoFill", knobs.rewardedNoFill);
     knobs.neverAnswer = sandbox.GetBool("ads.neverAnswer", knobs.neverAnswer);
     knobs.showFailure = sandbox.GetBool("ads.showFailure", knobs.showFailure);
     knobs.reward = RewardNoticeOf(sandbox);
@@ -79,8 +80,8 @@ void AdSandbox::HideBanner(const std::string& unit) {
     if (unit == bannerUnit) bannerShown = false;
 }
 
-bool AdSandbox::FillsNext(Slot& slot) const {
-    if (knobs.noFill) return false;
+bool AdSandbox::FillsNext(AdKind kind, const Slot& slot) const {
+    if (knobs.noFill || (kind == AdKind::Rewarded && knobs.rewardedNoFill)) return false;
     // The k-th load fills when floor(k × rate) steps up: fills spread evenly, the same every run.
     const int k = slot.counts.loads;
     return std::floor(k * knobs.fillRate) > std::floor((k - 1) * knobs.fillRate);
@@ -95,7 +96,7 @@ void AdSandbox::Load(AdKind kind, const std::string& unit) {
     ++slot.counts.loads;
     const std::uint64_t generation = ++slot.generation;
     if (knobs.neverAnswer) return;
-    const bool fills = FillsNext(slot);
+    const bool fills = FillsNext(kind, slot);
     world.inbox.PostAfter(knobs.loadSeconds, [this, kind, unit, generation, fills] {
         Slot& answered = slots[Index(kind)];
         if (answered.generation != generation) return;
@@ -174,7 +175,9 @@ bool AdSandbox::Close() {
 
 void AdSandbox::SetFill(bool fills) {
     knobs.noFill = !fills;
-    if (fills) knobs.fillRate = 1;
+    if (!fills) return;
+    knobs.fillRate = 1;
+    knobs.rewardedNoFill = false;
 }
 
 void AdSandbox::SetLoadSeconds(double seconds) {

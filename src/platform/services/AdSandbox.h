@@ -23,6 +23,7 @@ struct AdSandboxKnobs {
     double loadSeconds = 1;            // until a load answers
     double fillRate = 1;               // share of loads that fill, 0..1
     bool noFill = false;               // every load answers no-fill
+    bool rewardedNoFill = false;       // every rewarded load answers no-fill (interstitials as above)
     bool neverAnswer = false;          // loads never answer
     bool showFailure = false;          // every show fails to display
     RewardNotice reward = RewardNotice::BeforeClose;
@@ -107,7 +108,7 @@ private:
         Counts counts;
     };
     static size_t Index(AdKind kind) { return static_cast<size_t>(kind); }
-    bool FillsNext(Slot& slot) const;
+    bool FillsNext(AdKind kind, const Slot& slot) const;
     void Reward(const Showing& ad);
     AdRevenueInfo Revenue(AdKind kind, const std::string& unit) const;
     template <class F>

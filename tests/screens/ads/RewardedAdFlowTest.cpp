@@ -1,55 +1,19 @@
 // A rewarded video asked for by the board's locked Ads bay, end to end: the tap on the bay, the shell's
 // entry point, the ad manager, the sandbox's full-screen ad and its close button, and the bay that opens
 // only when the reward was earned.
-#include <fstream>
-
 #include <gtest/gtest.h>
 
-#include "../shell/ShellFixture.h"
-#include "board/gameplay/Gameplay.h"
-#include "headless/BoardTaps.h"
+#include "AdFixture.h"
 #include "monetisation/ads/MaxAdsManager.h"
-#include "passengers/bays/ExitArea.h"
 #include "passengers/bays/PlaceArea.h"
 #include "platform/core/Log.h"
-#include "platform/scene/Camera.h"
 #include "platform/services/AdSandbox.h"
-#include "platform/ui/Button.h"
 #include "screens/ads/PopupSandboxAd.h"
 #include "screens/hud/PopupGameplayToast.h"
 
 namespace {
 
-constexpr int FramesPerSecond = 60;
-
-class RewardedAdFlow : public ShellFixture {
-protected:
-    // Opens the board of level 1 with the sandbox knobs `knobs` (a JSON object of the "ads" section).
-    void Open(const std::string& knobs = "{}") {
-        sandbox = dataDir.Path() / "sandbox.json";
-        std::ofstream(*sandbox) << R"({"ads": )" << knobs << "}";
-        Start(1, 1);
-        Step(3);
-    }
-    Engine::AdSandbox& Ads() { return *Engine::AdSandbox::Find(world); }
-    PlaceArea& AdsBay() {
-        for (PlaceArea* bay : Gameplay::Instance()->ExitArea()->placeAreas)
-            if (bay->type == PlaceType::Ads) return *bay;
-        throw std::logic_error("the level has no Ads bay");
-    }
-    // Taps the locked Ads bay where it shows, as a finger does.
-    void TapAdsBay() {
-        const glm::vec3 centre = AdsBay().node()->Position();
-        BoardTaps::Tap(world, glm::vec2(Engine::Camera::main()->WorldToScreenPoint(centre)));
-        Step(2);
-    }
-    void WaitForLoads() { Step(2 * FramesPerSecond); }
-    void PressClose() {
-        ASSERT_NE(PopupSandboxAd::Instance(), nullptr) << "no ad is on screen";
-        Click(PopupSandboxAd::Instance()->ButtonClose->node());
-        Step(2);
-    }
-};
+class RewardedAdFlow : public AdFixture {};
 
 TEST_F(RewardedAdFlow, WatchedToTheEndTheBayOpensOnceWhenTheAdIsClosed) {
     Open();
@@ -93,6 +57,17 @@ TEST_F(RewardedAdFlow, ARewardNoticeAfterTheCloseStillHandsTheRewardBack) {
     PressClose();
     Step(FramesPerSecond);
     EXPECT_FALSE(AdsBay().Islock());
+    EXPECT_EQ(MaxAdsManager::Instance()->Shown().completions, 1);
+}
+
+TEST_F(RewardedAdFlow, WithNoVideoAnInterstitialPlaysAndItsCloseOpensTheBay) {
+    Open(R"({"rewardedNoFill": true})");
+    WaitForLoads();
+    TapAdsBay();
+    ASSERT_TRUE(Ads().Current());
+    EXPECT_EQ(Ads().Current()->kind, Engine::AdKind::Interstitial);
+    PressClose();
+    EXPECT_FALSE(AdsBay().Islock()) << "closing the interstitial in its place earns the reward";
     EXPECT_EQ(MaxAdsManager::Instance()->Shown().completions, 1);
 }
 
