@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "monetisation/ads/AdAnalytics.h"
+#include "monetisation/ads/AdShowByDay.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "playerdata/data/DataManager.h"
@@ -21,6 +22,7 @@ void MaxAdsManager::Awake() {
     if (!IsInstance()) return;
     keys = MaxKeys::From(Engine::World::Current().settings);
     currentTime = Now();
+    node()->AddComponent<AdShowByDay>();
 }
 
 double MaxAdsManager::Now() const { return Engine::World::Current().time.unscaledTime; }
