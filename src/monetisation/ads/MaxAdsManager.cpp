@@ -38,6 +38,8 @@ void MaxAdsManager::Start() {
     mediation->CreateBanner(keys.bannerID);
     mediation->SetBannerExtraParameter(keys.bannerID, "adaptive_banner", "false");
     mediation->SetBannerBackgroundColor(keys.bannerID, bannerColor[0], bannerColor[1], bannerColor[2], bannerColor[3]);
+    // A screen that opened before this first frame may already have asked for the banner.
+    if (bannerShown) mediation->ShowBanner(keys.bannerID);
     Load(AdKind::Interstitial, keys.interstitialID);
     Load(AdKind::Rewarded, keys.rewardedID);
 }

@@ -70,14 +70,18 @@ AdRevenueInfo AdSandbox::Revenue(AdKind kind, const std::string& unit) const {
 void AdSandbox::CreateBanner(const std::string& unit) { bannerUnit = unit; }
 
 void AdSandbox::ShowBanner(const std::string& unit) {
-    if (unit != bannerUnit || bannerShown) return;
+    if (unit != bannerUnit) return;
+    if (screen) screen->SetBannerShown(true);
+    if (bannerShown) return;
     bannerShown = true;
     Notify(0, [unit](AdListener& l) { l.OnAdDisplayed(AdKind::Banner, unit); });
     Notify(0, [revenue = Revenue(AdKind::Banner, unit)](AdListener& l) { l.OnAdRevenuePaid(AdKind::Banner, revenue); });
 }
 
 void AdSandbox::HideBanner(const std::string& unit) {
-    if (unit == bannerUnit) bannerShown = false;
+    if (unit != bannerUnit) return;
+    bannerShown = false;
+    if (screen) screen->SetBannerShown(false);
 }
 
 bool AdSandbox::FillsNext(AdKind kind, const Slot& slot) const {

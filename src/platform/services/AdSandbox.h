@@ -41,6 +41,8 @@ public:
     virtual ~SandboxAdScreen() = default;
     virtual void Open(AdKind kind) = 0;
     virtual void Close() = 0;
+    // The banner strip at the bottom of the screen; shown again after a scene change took it away.
+    virtual void SetBannerShown(bool shown) = 0;
 };
 
 class AdSandbox final : public AdMediation {
