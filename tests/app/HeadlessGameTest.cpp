@@ -71,7 +71,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, BoardScriptLines,
                                            MalformedLine{"5 grant Coin 500", "grant takes a currency, an amount and a point"},
                                            MalformedLine{"5 grant Gold 500 win", "grant currency \"Gold\" is not a currency"},
                                            MalformedLine{"5 grant Coin -500 win", "grant amount \"-500\" is not a whole number of 0 or more"},
-                                           MalformedLine{"5 grant Coin 500 lottery", "grant point \"lottery\" is not a coin source"}));
+                                           MalformedLine{"5 grant Coin 500 lottery", "grant point \"lottery\" is not a coin source"},
+                                           MalformedLine{"5 ad", "ad takes one of fill, nofill, late <seconds>"},
+                                           MalformedLine{"5 ad watch", "ad takes one of fill, nofill, late <seconds>"},
+                                           MalformedLine{"5 ad fill now", "ad takes one of fill, nofill, late <seconds>"},
+                                           MalformedLine{"5 ad late soon", "ad late seconds \"soon\" is not a whole number"},
+                                           MalformedLine{"5 ad late 86401", "are too many: at most 86400"}));
 
 TEST(BoardScript, QuotesAShortEscapedPrefixOfAHugeOrBinaryWord) {
     std::istringstream huge("5 tap-bus " + std::string(1 << 20, '7') + "x\n");
