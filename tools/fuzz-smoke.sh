@@ -46,6 +46,10 @@ cp assets/DB/*.json "$corpus/fuzz_table_asset/"
 mkdir -p "$corpus/fuzz_table_workbook"
 cp assets/DB/tables.xlsx assets/DB/csv/*.csv "$corpus/fuzz_table_workbook/"
 
+# Remote configuration values: the example values file.
+mkdir -p "$corpus/fuzz_remote_config"
+cp assets/remote_config.example.json "$corpus/fuzz_remote_config/"
+
 # Targets whose share of the smoke run is capped, in seconds.
 declare -A cap=([fuzz_ui_template]=15)
 

@@ -7,8 +7,10 @@
 // BoardSettled.h), "<frame> grant <currency> <amount> <point>" (a reward of a CurrencyType by its value
 // name, a whole number of 0 or more, and the CoinInPoint it comes from, through the reward routing as a
 // win or a shop row grants), "<frame> clock +<seconds>" (the game's clock moves that far ahead, as
-// --clock-offset does at the start) or "<frame> ad <fill|nofill|late N|never|fail|reward|close|skip>"
-// (steers the ad sandbox: see AdSandbox.h). "#" starts a comment; blank lines are skipped.
+// --clock-offset does at the start), "<frame> remote <ok|fail>" (the sandbox remote configuration
+// ends its waiting fetch that way, or its next one) or "<frame> ad <fill|nofill|late N|never|fail|
+// reward|close|skip>" (steers the ad sandbox: see AdSandbox.h). "#" starts a comment; blank lines
+// are skipped.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +25,7 @@
 #include "playerdata/economy/RewardInfo.h"
 
 struct ScriptAction {
-    enum class Kind { Tap, TapBus, TapUi, WaitPopup, WaitBoard, Grant, Clock, Ad };
+    enum class Kind { Tap, TapBus, TapUi, WaitPopup, WaitBoard, Grant, Clock, Remote, Ad };
     // Ad: later loads fill, answer no-fill, answer after `seconds` or never; the next show fails; the
     // ad on screen is watched to its end and closed, or closed where it stands (skip is close).
     enum class AdSteer { Fill, NoFill, Late, Never, Fail, Reward, Close };
@@ -39,6 +41,7 @@ struct ScriptAction {
     CoinInPoint grantPoint = CoinInPoint::none;  // Grant: where it comes from
     std::int64_t seconds = 0;  // Clock: how far the game's clock moves ahead; Ad late: the load's seconds
     AdSteer ad = AdSteer::Fill;  // Ad
+    bool succeeded = false;    // Remote: how the fetch ends
     int line = 0;           // where it stands in the script, for messages
 };
 

@@ -10,6 +10,7 @@
 #include "platform/core/World.h"
 #include "platform/services/AdSandbox.h"
 #include "platform/scene/Node.h"
+#include "platform/services/SandboxRemoteConfig.h"
 #include "platform/text/Excerpt.h"
 #include "monetisation/RewardRouting.h"
 #include "playerdata/data/DataManager.h"
@@ -68,6 +69,12 @@ void SteerAd(Engine::World& world, const ScriptAction& action) {
     if (!done) Engine::Log::Warning("Script frame {}: no ad is showing, ad skipped", action.frame);
 }
 
+// A tap of some kind, which the board reads in the frame it is injected into.
+bool IsTouch(const ScriptAction& action) {
+    using Kind = ScriptAction::Kind;
+    return action.kind == Kind::Tap || action.kind == Kind::TapBus || action.kind == Kind::TapUi || action.kind == Kind::Grant;
+}
+
 bool WaitIsOver(const ScriptAction& wait, const ScreenProbe* probe) {
     if (wait.kind == ScriptAction::Kind::WaitPopup) return probe && probe->IsPopupOpen(wait.target);
     const Gameplay* gameplay = Gameplay::Instance();
@@ -76,6 +83,16 @@ bool WaitIsOver(const ScriptAction& wait, const ScreenProbe* probe) {
 
 bool IsWait(const ScriptAction& action) {
     return action.kind == ScriptAction::Kind::WaitPopup || action.kind == ScriptAction::Kind::WaitBoard;
+}
+
+// The sandbox's waiting fetch ends, or its next one will end, as the line says.
+void AnswerRemote(Engine::World& world, const ScriptAction& action) {
+    auto* sandbox = dynamic_cast<Engine::SandboxRemoteConfig*>(&Engine::RemoteConfigService::Of(world));
+    if (!sandbox) {
+        Engine::Log::Warning("Script: remote {} ignored: no sandbox remote configuration", action.succeeded ? "ok" : "fail");
+        return;
+    }
+    sandbox->Answer(action.succeeded);
 }
 
 }  // namespace
@@ -91,7 +108,7 @@ std::optional<std::string> ScriptRun::BeforeFrame(Engine::World& world, int fram
     // Counted as frames since `base` (never past `frame`): a line's frame may be as large as an int holds.
     for (; next < actions.size() && actions[next].frame <= frame - base; ++next) {
         const ScriptAction& action = actions[next];
-        if (!IsWait(action) && action.kind != ScriptAction::Kind::Clock) lastTapFrame = frame;
+        if (IsTouch(action)) lastTapFrame = frame;
         switch (action.kind) {
             case ScriptAction::Kind::Tap:
                 BoardTaps::Tap(world, BoardTaps::FromReferenceScreen(world, action.point));
@@ -100,6 +117,7 @@ std::optional<std::string> ScriptRun::BeforeFrame(Engine::World& world, int fram
             case ScriptAction::Kind::Grant: Grant(action); break;
             case ScriptAction::Kind::Clock: MoveClock(action); break;
             case ScriptAction::Kind::Ad: SteerAd(world, action); break;
+            case ScriptAction::Kind::Remote: AnswerRemote(world, action); break;
             case ScriptAction::Kind::TapUi: {
                 const auto point = probe ? probe->TapPoint(action.target)
                                          : Engine::Outcome<glm::vec2>::Fail("no screens are open");

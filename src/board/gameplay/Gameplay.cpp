@@ -27,6 +27,7 @@
 #include "platform/tween/Tween.h"
 #include "playerdata/data/DataManager.h"
 #include "tables/DataConnector.h"
+#include "tables/analytics/FirebaseManager.h"
 
 namespace {
 constexpr float TapRayLength = 1000.0f;
@@ -41,6 +42,7 @@ void Gameplay::SetLevelIndex(int index) {
 }
 
 void Gameplay::OnNextButton(bool backToMainMenu) {
+    FirebaseManager::Instance()->LogEvent_level_win();
     SetLevelIndex(playingLevel);
     if (backToMainMenu && !OnBackToMainMenu._callback.empty()) {
         BackToMainMenu();
@@ -85,6 +87,7 @@ void Gameplay::Shop() { Engine::Log::Info("Shop pressed: the shop screen comes w
 void Gameplay::Setting() { Engine::Log::Info("Settings pressed: the settings screen comes with the settings"); }
 
 void Gameplay::Replay() {
+    FirebaseManager::Instance()->LogEventSurrender(board ? board->GetPercent() : 100);
     Engine::Log::Info("Replay pressed: level {} is played again ({}% of the passengers left)", playingLevel,
                       board ? board->GetPercent() : 100);
     if (OnPlayReplayAnimation._callback.empty())
@@ -134,6 +137,8 @@ void Gameplay::Start() {
     if (isHardLevel) Engine::Log::Info("Level {} is a hard level", playingLevel);
     countRevival = 0;
     timePlayGame = Engine::Time::unscaledTime();
+    FirebaseManager::Instance()->LogEventProperties_Level(playingLevel);
+    FirebaseManager::Instance()->LogEvent_level_start(playingLevel);
 }
 
 bool Gameplay::ChooseLevel() {
@@ -241,6 +246,7 @@ Engine::Task Gameplay::WinSequence() {
     result = BoardResult::Won;
     inputBlocked = true;  // the win dialog covers the board from here on
     Engine::Log::Info("Level {} won: the win dialog opens", playingLevel);
+    FirebaseManager::Instance()->LogEvent_play_time(static_cast<long long>(Engine::Time::unscaledTime() - timePlayGame));
     OnShowWinPopup.Dispatch(playingLevel);
 }
 
@@ -250,5 +256,6 @@ void Gameplay::LoseSequence() {
     Engine::Log::Info("Level {} lost: the lose sequence starts ({}% of the passengers left)", playingLevel,
                       board ? board->GetPercent() : 100);
     Corvan::Framework::AudioManager::Play("LoseGame");
+    FirebaseManager::Instance()->LogEvent_level_lose(board ? board->GetPercent() : 100);
     OnLoseSequence.Dispatch(playingLevel);
 }

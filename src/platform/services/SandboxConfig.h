@@ -1,6 +1,6 @@
 // The knobs of the outside services' stand-ins: assets/sandbox.json, with a file of the player's
 // (`--sandbox FILE`) laid over it key by key. Each service reads its own section: "ads", "store",
-// "remote", "analytics", "attribution", "country".
+// "remote", "analytics", "attribution", "country", "social".
 #pragma once
 
 #include <filesystem>

@@ -7,7 +7,11 @@
 
 #include "platform/core/Log.h"
 #include "platform/services/AttributionService.h"
+#include "platform/services/RemoteConfigService.h"
+#include "playerdata/data/DataManager.h"
+#include "tables/DataConnector.h"
 #include "tables/TableRows.h"
+#include "tables/remote/RemoteConfigApply.h"
 
 namespace {
 
@@ -49,7 +53,27 @@ void FirebaseManager::Start() {
                 return;
             }
             live->isInited = true;
+            live->FetchRemoteConfig();
         });
+}
+
+void FirebaseManager::FetchRemoteConfig() {
+    Engine::Handle<FirebaseManager> self = this;
+    Engine::RemoteConfigService::Of(Engine::World::Current()).Fetch(0.0, [self](bool succeeded) {
+        FirebaseManager* live = self.Get();
+        if (!live) return;
+        Engine::Log::Info("Log::: Fetch Remote Config: {}........", succeeded ? "Completed" : "Failed");
+        live->ApplyRemoteConfig();
+    });
+}
+
+void FirebaseManager::ApplyRemoteConfig() {
+    Engine::RemoteConfigService& service = Engine::RemoteConfigService::Of(Engine::World::Current());
+    service.Activate();
+    if (DataManager::HasInstance()) {
+        ::ApplyRemoteConfig(service, DataManager::Instance()->RemotePrefs(), *DataConnector::Instance());
+    }
+    OnFetchRemoteComplete.Invoke();
 }
 
 void FirebaseManager::Update() {

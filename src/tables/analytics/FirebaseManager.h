@@ -79,6 +79,9 @@ protected:
     void Update() override;
 
 private:
+    void FetchRemoteConfig();
+    // Activates what the fetch brought (or what an earlier run activated) and applies it.
+    void ApplyRemoteConfig();
     void Queue(std::unique_ptr<EventData> item);
     void QueueEvent(std::string name, std::vector<Engine::AnalyticsParameter> parameters);
 

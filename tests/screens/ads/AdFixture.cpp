@@ -13,6 +13,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/ui/Button.h"
 #include "screens/ads/PopupSandboxAd.h"
+#include "support/AnalyticsLines.h"
 
 void AdFixture::Open(const std::string& knobs) {
     sandbox = dataDir.Path() / "sandbox.json";
@@ -40,6 +41,28 @@ void AdFixture::PressClose() {
     ASSERT_NE(PopupSandboxAd::Instance(), nullptr) << "no ad is on screen";
     Click(PopupSandboxAd::Instance()->ButtonClose->node());
     Step(2);
+}
+
+namespace {
+
+// Analytics sends one queued event a frame: what a request queued is out within this many frames.
+constexpr int SentWithin = 30;
+
+}  // namespace
+
+std::vector<std::string> AdFixture::SentActions(const std::string& event, const std::string& point) {
+    Step(SentWithin);
+    std::vector<std::string> actions;
+    for (const nlohmann::json& line : AnalyticsEvents(dataDir.Path()))
+        if (line["event"] == event && line["params"].value("point", "") == point) actions.push_back(line["params"]["action"]);
+    return actions;
+}
+
+int AdFixture::SentCount(const std::string& event) {
+    Step(SentWithin);
+    int count = 0;
+    for (const nlohmann::json& line : AnalyticsEvents(dataDir.Path())) count += line["event"] == event;
+    return count;
 }
 
 double AdFixture::SinceStart() const { return world.time.unscaledTime - startedAt; }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "../shell/ShellFixture.h"
 #include "platform/services/AdSandbox.h"
@@ -22,6 +23,11 @@ protected:
     void WaitForLoads() { Step(2 * FramesPerSecond); }
     // Presses the full-screen ad's close button.
     void PressClose();
+    // The "action" parameters of the `event` lines sent so far at `point`, in order, after the frames
+    // analytics takes to send what is queued (one event a frame).
+    std::vector<std::string> SentActions(const std::string& event, const std::string& point);
+    // How many `event` lines were sent, after the same wait.
+    int SentCount(const std::string& event);
     // Steps until `seconds` of unscaled time have passed since the ad manager's start.
     void StepUntilSinceStart(double seconds);
     double SinceStart() const;

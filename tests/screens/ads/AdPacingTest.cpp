@@ -7,7 +7,6 @@
 
 #include "AdFixture.h"
 #include "monetisation/ads/MaxAdsManager.h"
-#include "platform/core/Log.h"
 #include "playerdata/data/DataManager.h"
 #include "screens/ads/PopupSandboxAd.h"
 #include "screens/shell/Manager.h"
@@ -16,8 +15,6 @@ namespace {
 
 class AdPacing : public AdFixture {
 protected:
-    // Analytics sends one queued event a frame: those of a request are out within this many frames.
-    static constexpr int SentWithin = 30;
     // Asks for an interstitial at the win point; true when one went on screen.
     bool AskForInterstitial() {
         completed = false;
@@ -53,10 +50,8 @@ TEST_F(AdPacing, AnInterstitialNotReadyIsSkippedAndDoesNotRestartTheInterval) {
     Open(R"({"noFill": true})");
     StepUntilSinceStart(95);
     const double intervalFrom = MaxAdsManager::Instance()->currentTime;
-    Engine::Log::Capture log;
     EXPECT_FALSE(AskForInterstitial());
-    Step(SentWithin);
-    EXPECT_TRUE(log.Contains("Analytics event ads_inter_fail"));
+    EXPECT_EQ(SentCount("ads_inter_fail"), 1);
     EXPECT_EQ(MaxAdsManager::Instance()->currentTime, intervalFrom);
     Ads().SetFill(true);
     StepUntilSinceStart(100 + 64);  // the retry after the fill comes within 64 s
@@ -89,10 +84,8 @@ TEST_F(AdPacing, NoAdsStopsInterstitialsAndTheBannerButNotRewardedVideos) {
     Open();
     DataManager::Instance()->GamePackagePrefs().noAdsPackUnlocked = true;
     StepUntilSinceStart(95);
-    Engine::Log::Capture log;
     EXPECT_FALSE(AskForInterstitial());
-    Step(SentWithin);
-    EXPECT_FALSE(log.Contains("ads_inter_call"));
+    EXPECT_EQ(SentCount("ads_inter_call"), 0);
     Manager::Instance()->ShowBanner();
     EXPECT_FALSE(Ads().BannerShown());
     bool rewarded = false;
