@@ -29,27 +29,39 @@ double MaxAdsManager::Now() const { return Engine::World::Current().time.unscale
 
 void MaxAdsManager::Start() {
     currentTime = Now();
-    mediation = Engine::AdMediation::Find(Engine::World::Current());
-    if (!mediation) {
-        Engine::Log::Warning("Ads: no ad service is installed, no ad will load");
-        return;
+    if (!Mediation()) Engine::Log::Warning("Ads: no ad service is installed, no ad will load");
+}
+
+Engine::AdMediation* MaxAdsManager::Mediation() {
+    Engine::AdMediation* installed = Engine::AdMediation::Find(Engine::World::Current());
+    if (installed != mediation) {
+        mediation = installed;
+        if (mediation) Attach();
     }
+    return mediation;
+}
+
+void MaxAdsManager::Attach() {
     mediation->SetListener(this);
     mediation->CreateBanner(keys.bannerID);
     mediation->SetBannerExtraParameter(keys.bannerID, "adaptive_banner", "false");
     mediation->SetBannerBackgroundColor(keys.bannerID, bannerColor[0], bannerColor[1], bannerColor[2], bannerColor[3]);
     // A screen that opened before this first frame may already have asked for the banner.
     if (bannerShown) mediation->ShowBanner(keys.bannerID);
+    retryAt = {};
     Load(AdKind::Interstitial, keys.interstitialID);
     Load(AdKind::Rewarded, keys.rewardedID);
 }
 
 void MaxAdsManager::OnDestroy() {
-    if (mediation && IsInstance()) mediation->SetListener(nullptr);
+    if (Engine::AdMediation* installed = Engine::AdMediation::Find(Engine::World::Current());
+        installed && installed == mediation && IsInstance())
+        installed->SetListener(nullptr);
     mediation = nullptr;
 }
 
 void MaxAdsManager::Update() {
+    if (!Mediation()) return;
     const double now = Now();
     for (AdKind kind : {AdKind::Interstitial, AdKind::Rewarded}) {
         std::optional<double>& due = retryAt[Index(kind)];
@@ -60,7 +72,7 @@ void MaxAdsManager::Update() {
 }
 
 void MaxAdsManager::Load(AdKind kind, const std::string& unit) {
-    if (mediation) mediation->Load(kind, unit);
+    if (Engine::AdMediation* service = Mediation()) service->Load(kind, unit);
 }
 
 int& MaxAdsManager::RetryAttempt(AdKind kind) {
@@ -73,12 +85,14 @@ std::optional<double> MaxAdsManager::RetryIn(AdKind kind) const {
     return std::max(0.0, *due - Now());
 }
 
-bool MaxAdsManager::InterstitialAvailable(const std::string& adUnitId) const {
-    return mediation && mediation->IsReady(AdKind::Interstitial, adUnitId);
+bool MaxAdsManager::InterstitialAvailable(const std::string& adUnitId) {
+    Engine::AdMediation* service = Mediation();
+    return service && service->IsReady(AdKind::Interstitial, adUnitId);
 }
 
-bool MaxAdsManager::RewardedAvailable(const std::string& adUnitId) const {
-    return mediation && mediation->IsReady(AdKind::Rewarded, adUnitId);
+bool MaxAdsManager::RewardedAvailable(const std::string& adUnitId) {
+    Engine::AdMediation* service = Mediation();
+    return service && service->IsReady(AdKind::Rewarded, adUnitId);
 }
 
 void MaxAdsManager::ResetTimeShowPopup() { currentTime = Now(); }
@@ -127,13 +141,13 @@ void MaxAdsManager::ShowRewardedAd(const std::string& adUnitId, std::function<vo
 }
 
 void MaxAdsManager::ShowBanner(const std::string& adUnitId) {
-    if (mediation) mediation->ShowBanner(adUnitId);
     bannerShown = true;
+    if (Engine::AdMediation* service = Mediation()) service->ShowBanner(adUnitId);
 }
 
 void MaxAdsManager::HideBanner(const std::string& adUnitId) {
-    if (mediation) mediation->HideBanner(adUnitId);
     bannerShown = false;
+    if (Engine::AdMediation* service = Mediation()) service->HideBanner(adUnitId);
 }
 
 void MaxAdsManager::OnAdLoaded(AdKind kind, const std::string&) {

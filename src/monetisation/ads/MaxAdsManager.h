@@ -47,8 +47,8 @@ public:
     void ShowRewardedAd(const std::string& adUnitId, std::function<void()> complete);
     void ShowBanner(const std::string& adUnitId);
     void HideBanner(const std::string& adUnitId);
-    bool InterstitialAvailable(const std::string& adUnitId) const;
-    bool RewardedAvailable(const std::string& adUnitId) const;
+    bool InterstitialAvailable(const std::string& adUnitId);
+    bool RewardedAvailable(const std::string& adUnitId);
     void ResetTimeShowPopup();
 
     // Seconds until the next load retry of a kind, or none while none is due.
@@ -78,6 +78,10 @@ private:
 
     Engine::Task Closing(Engine::AdKind kind, std::string unit);
     void Load(Engine::AdKind kind, const std::string& unit);
+    // The world's ad service; one installed in place of the last (a new start-up) is attached first:
+    // listener, banner and the first loads.
+    Engine::AdMediation* Mediation();
+    void Attach();
     void RunCompletion();
     int& RetryAttempt(Engine::AdKind kind);
     double Now() const;

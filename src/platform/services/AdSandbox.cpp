@@ -50,8 +50,15 @@ AdSandbox::AdSandbox(World& world, AdSandboxKnobs knobs) : world(world), knobs(k
 AdSandbox* AdSandbox::Find(const World& world) { return dynamic_cast<AdSandbox*>(AdMediation::Find(world)); }
 
 template <class F>
+void AdSandbox::Later(double seconds, F answer) {
+    world.inbox.PostAfter(seconds, [alive = life.Watch(), answer = std::move(answer)]() mutable {
+        if (!alive.expired()) answer();
+    });
+}
+
+template <class F>
 void AdSandbox::Notify(double seconds, F notice) {
-    world.inbox.PostAfter(seconds, [this, notice = std::move(notice)] {
+    Later(seconds, [this, notice = std::move(notice)] {
         if (listener) notice(*listener);
     });
 }
@@ -59,7 +66,7 @@ void AdSandbox::Notify(double seconds, F notice) {
 void AdSandbox::Initialise(const std::string& sdkKey) {
     // The key is an account secret: only its length is logged.
     Log::Info("Ad sandbox: initialising with an account key of {} characters", sdkKey.size());
-    world.inbox.PostAfter(knobs.initSeconds, [this] { initialised = true; });
+    Later(knobs.initSeconds, [this] { initialised = true; });
 }
 
 AdRevenueInfo AdSandbox::Revenue(AdKind kind, const std::string& unit) const {
@@ -101,7 +108,7 @@ void AdSandbox::Load(AdKind kind, const std::string& unit) {
     const std::uint64_t generation = ++slot.generation;
     if (knobs.neverAnswer) return;
     const bool fills = FillsNext(kind, slot);
-    world.inbox.PostAfter(knobs.loadSeconds, [this, kind, unit, generation, fills] {
+    Later(knobs.loadSeconds, [this, kind, unit, generation, fills] {
         Slot& answered = slots[Index(kind)];
         if (answered.generation != generation) return;
         answered.loading = false;
@@ -139,7 +146,7 @@ void AdSandbox::Show(AdKind kind, const std::string& unit) {
     if (screen) screen->Open(kind);
     Notify(0, [kind, unit](AdListener& l) { l.OnAdDisplayed(kind, unit); });
     Notify(0, [kind, revenue = Revenue(kind, unit)](AdListener& l) { l.OnAdRevenuePaid(kind, revenue); });
-    world.inbox.PostAfter(knobs.adSeconds, [this, id] {
+    Later(knobs.adSeconds, [this, id] {
         if (showing && showing->id == id) WatchToEnd();
     });
 }
@@ -169,7 +176,7 @@ bool AdSandbox::Close() {
     if (screen) screen->Close();
     const bool rewardAfter = ad.kind == AdKind::Rewarded && ad.watched &&
                              knobs.reward == AdSandboxKnobs::RewardNotice::AfterClose;
-    world.inbox.Post([this, ad, rewardAfter] {
+    Later(0, [this, ad, rewardAfter] {
         if (listener) listener->OnAdHidden(ad.kind, ad.unit);
         // Posted from the delivery: it arrives at the next frame boundary, after the close was handled.
         if (rewardAfter) Reward(ad);

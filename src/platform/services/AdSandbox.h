@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/services/AdMediation.h"
+#include "platform/services/LifeToken.h"
 
 namespace Engine {
 
@@ -113,6 +114,9 @@ private:
     bool FillsNext(AdKind kind, const Slot& slot) const;
     void Reward(const Showing& ad);
     AdRevenueInfo Revenue(AdKind kind, const std::string& unit) const;
+    // Posts `answer` to the inbox; it is dropped if this sandbox is gone (replaced) before it is due.
+    template <class F>
+    void Later(double seconds, F answer);
     template <class F>
     void Notify(double seconds, F notice);
 
@@ -128,6 +132,7 @@ private:
     std::uint64_t nextShowId = 1;
     int rewards = 0;
     std::unique_ptr<SandboxAdScreen> screen;
+    LifeToken life;
 };
 
 }  // namespace Engine

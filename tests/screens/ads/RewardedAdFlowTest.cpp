@@ -96,4 +96,16 @@ TEST_F(RewardedAdFlow, AShowThatFailsLoadsAnotherAndHandsNothingBack) {
     EXPECT_NE(PopupSandboxAd::Instance(), nullptr) << "the reloaded video plays";
 }
 
+// A new start-up installs a new stand-in while the old one's load is still on its way: the old answer is
+// dropped, and the manager attaches to the new service and plays its video.
+TEST_F(RewardedAdFlow, AServiceReplacedWhileItsLoadIsOnItsWayIsLeftAndTheNewOneServes) {
+    Open();
+    Step();
+    Engine::AdMediation::Install(world, std::make_unique<Engine::AdSandbox>(world, Engine::AdSandboxKnobs{}));
+    WaitForLoads();
+    EXPECT_EQ(Ads().CountsOf(Engine::AdKind::Rewarded).loads, 1) << "the new service was asked for its own video";
+    TapAdsBay();
+    EXPECT_TRUE(Ads().Current()) << "the new service shows it";
+}
+
 }  // namespace
