@@ -42,6 +42,7 @@ AdSandboxKnobs AdSandboxKnobs::From(const Settings& sandbox) {
     knobs.reward = RewardNoticeOf(sandbox);
     knobs.revenuePerImpression = NonNegative(sandbox, "ads.revenuePerImpression", knobs.revenuePerImpression, 1000);
     knobs.adSeconds = NonNegative(sandbox, "ads.adSeconds", knobs.adSeconds, 600);
+    knobs.closeAtEnd = sandbox.GetBool("ads.closeAtEnd", knobs.closeAtEnd);
     return knobs;
 }
 
@@ -147,7 +148,9 @@ void AdSandbox::Show(AdKind kind, const std::string& unit) {
     Notify(0, [kind, unit](AdListener& l) { l.OnAdDisplayed(kind, unit); });
     Notify(0, [kind, revenue = Revenue(kind, unit)](AdListener& l) { l.OnAdRevenuePaid(kind, revenue); });
     Later(knobs.adSeconds, [this, id] {
-        if (showing && showing->id == id) WatchToEnd();
+        if (!showing || showing->id != id) return;
+        WatchToEnd();
+        if (knobs.closeAtEnd) Close();
     });
 }
 
@@ -169,11 +172,13 @@ bool AdSandbox::WatchToEnd() {
     return true;
 }
 
-bool AdSandbox::Close() {
+bool AdSandbox::Close() { return Finish(true); }
+
+bool AdSandbox::Finish(bool closeScreen) {
     if (!showing) return false;
     const Showing ad = *showing;
     showing.reset();
-    if (screen) screen->Close();
+    if (screen && closeScreen) screen->Close();
     const bool rewardAfter = ad.kind == AdKind::Rewarded && ad.watched &&
                              knobs.reward == AdSandboxKnobs::RewardNotice::AfterClose;
     Later(0, [this, ad, rewardAfter] {

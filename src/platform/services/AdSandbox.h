@@ -30,6 +30,7 @@ struct AdSandboxKnobs {
     RewardNotice reward = RewardNotice::BeforeClose;
     double revenuePerImpression = 0.002;  // in the account's currency
     double adSeconds = 5;              // the countdown of a shown ad
+    bool closeAtEnd = false;           // the ad closes itself when its countdown ends (unattended runs)
 
     // The "ads" section; a value out of range or of another type keeps its default with a warning.
     static AdSandboxKnobs From(const Settings& sandbox);
@@ -74,6 +75,8 @@ public:
     // ad is showing.
     bool WatchToEnd();
     bool Close();
+    // The screen showing the ad went with its scene: the ad closes where it stands.
+    void ScreenGone() { Finish(false); }
 
     struct Showing {
         AdKind kind;
@@ -113,6 +116,8 @@ private:
     static size_t Index(AdKind kind) { return static_cast<size_t>(kind); }
     bool FillsNext(AdKind kind, const Slot& slot) const;
     void Reward(const Showing& ad);
+    // Closes the ad on screen, telling the screen to go when it is still there.
+    bool Finish(bool closeScreen);
     AdRevenueInfo Revenue(AdKind kind, const std::string& unit) const;
     // Posts `answer` to the inbox; it is dropped if this sandbox is gone (replaced) before it is due.
     template <class F>

@@ -43,6 +43,11 @@ void PopupSandboxAd::Init() {
 
 void PopupSandboxAd::Update() { Refresh(); }
 
+void PopupSandboxAd::OnDestroy() {
+    if (Engine::AdSandbox* sandbox = Sandbox(); sandbox && Instance() == this) sandbox->ScreenGone();
+    BasePopup::OnDestroy();
+}
+
 void PopupSandboxAd::Refresh() {
     const Engine::AdSandbox* sandbox = Sandbox();
     if (!sandbox || !sandbox->Current()) return;

@@ -27,6 +27,8 @@ public:
 
 protected:
     void Update() override;
+    // Leaving the scene closes the ad where it stands, as its close button does.
+    void OnDestroy() override;
 
 private:
     void Refresh();

@@ -9,6 +9,7 @@
 #include "platform/services/AdSandbox.h"
 #include "screens/ads/PopupSandboxAd.h"
 #include "screens/hud/PopupGameplayToast.h"
+#include "screens/shell/Manager.h"
 
 namespace {
 
@@ -46,6 +47,32 @@ TEST_F(RewardedAdFlow, ClosedBeforeTheEndTheBayStaysLocked) {
     const std::vector<std::string> actions = SentActions("reward_show", "place_area");
     ASSERT_FALSE(actions.empty());
     EXPECT_EQ(actions.back(), "claim_success") << "sent whether earned or not";
+}
+
+TEST_F(RewardedAdFlow, AnAdThatClosesItselfAtTheEndStillEarnsTheReward) {
+    Open(R"({"closeAtEnd": true})");
+    WaitForLoads();
+    TapAdsBay();
+    ASSERT_NE(PopupSandboxAd::Instance(), nullptr);
+    Step(5 * FramesPerSecond + 5);
+    EXPECT_EQ(PopupSandboxAd::Instance(), nullptr);
+    EXPECT_FALSE(AdsBay().Islock());
+}
+
+// The board goes (a win's next level, the menu) while the video plays: it closes where it stood, so the
+// next request is not refused as "another ad is showing".
+TEST_F(RewardedAdFlow, AnAdWhoseSceneGoesClosesAndTheNextOnePlays) {
+    Open();
+    WaitForLoads();
+    TapAdsBay();
+    ASSERT_TRUE(Ads().Current());
+    Manager::Instance()->LoadScene(SceneKeys::GamePlay, SceneType::GamePlay, false);
+    Step(FramesPerSecond);
+    EXPECT_FALSE(Ads().Current());
+    EXPECT_EQ(MaxAdsManager::Instance()->Shown().completions, 0) << "left before the end: no reward";
+    WaitForLoads();
+    TapAdsBay();
+    EXPECT_NE(PopupSandboxAd::Instance(), nullptr);
 }
 
 // The reward notice that comes a frame after the close still opens the bay, and only once.
