@@ -25,6 +25,8 @@ void Apply(const Engine::RemoteConfigService& service, const char* key, Read&& r
 }
 
 void ApplyPopupConfig(const Engine::RemoteConfigService& service, const RemotePrefs& prefs, TableSet& tables) {
+    // An empty value is how the service says no test runs: the tables stay as they are, quietly.
+    if (service.GetValue("ab_test_popup_config").value_or("").empty()) return;
     std::vector<DB_PopupConfig_Model> rows;
     Apply(service, "ab_test_popup_config", RemoteValueReader::ReadPopupConfig, rows);
     DB_PopupConfig& active = prefs.enable_booster_iap ? tables.DB_PopupConfig_IAP : tables.DB_PopupConfig_Reward;

@@ -74,6 +74,19 @@ TEST_F(SandboxServices, ConversionDataArrivesAfterItsDelayAlsoForALateListenerAn
     EXPECT_EQ(lines[2]["session"], "s1");
 }
 
+TEST_F(SandboxServices, AnEventLineKeepsEachParameterValueItsType) {
+    Log()->Event("reward_show", {{"point", std::string("sort")}, {"complete_rate", std::int64_t{9007199254740993}},
+                                 {"value", 0.125}});
+    const std::vector<nlohmann::json> lines = Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    const nlohmann::json& params = lines[0]["params"];
+    EXPECT_TRUE(params["point"].is_string());
+    EXPECT_EQ(params["complete_rate"].get<std::int64_t>(), 9007199254740993) << "64-bit, not squeezed through a double";
+    EXPECT_TRUE(params["value"].is_number_float());
+    EXPECT_EQ(lines[0]["event"], "reward_show");
+    EXPECT_TRUE(std::string(lines[0]["time"]).ends_with("Z"));
+}
+
 TEST_F(SandboxServices, ConversionDataThatNeverComesCallsNoOne) {
     Engine::SandboxAttribution attribution(world, Knobs(R"({"attribution": {"deliver": false}})"), Log());
     int heard = 0;

@@ -49,6 +49,7 @@ TEST(RemoteConfigApply, KeysTheServiceHasNoValueForKeepTheStoredValues) {
     const Engine::Log::Capture log;
     ApplyRemoteConfig(FixedRemoteValues({}), prefs, tables);
     EXPECT_EQ(prefs, Stored()) << "a first offline run must not drop the interstitial gap to 0";
+    ApplyRemoteConfig(FixedRemoteValues(std::map<std::string, std::string>{{"ab_test_popup_config", ""}}), prefs, tables);
     EXPECT_EQ(tables.DB_PopupConfig_Reward.dbs.at(PopupConfigType::Sort).coin, 100);
     EXPECT_EQ(log.Count(Engine::Log::Level::Warning), 0);
 }
