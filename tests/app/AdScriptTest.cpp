@@ -65,6 +65,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         AdScriptCase{"Watched", std::string("90 ") + TapAdsBay + "\n100 ad reward\n", true, 1, false, 130},
         AdScriptCase{"Skipped", std::string("90 ") + TapAdsBay + "\n100 ad skip\n", false, 0, false, 130},
+        // The player's own close button, through the popup's hit test: before the end, and after it.
+        AdScriptCase{"CloseButtonBeforeTheEnd",
+                     std::string("90 ") + TapAdsBay + "\n150 tap-ui PopupSandboxAd/ButtonClose\n", false, 0, false, 180},
+        AdScriptCase{"CloseButtonAfterTheEnd",
+                     std::string("90 ") + TapAdsBay + "\n420 tap-ui PopupSandboxAd/ButtonClose\n", true, 1, false, 450},
         AdScriptCase{"NoFill", std::string("0 ad nofill\n90 ") + TapAdsBay + "\n", false, 0, true, 110},
         AdScriptCase{"ShowFails", std::string("0 ad fail\n90 ") + TapAdsBay + "\n", false, 0, false, 110},
         // A load that answers 10 s late: the tap before the answer is told no, one after it plays.
