@@ -12,7 +12,8 @@
 // answer to the purchases from then on: success, cancel, error, never, twice, or late <seconds>; "store
 // restore <outcome>" its answer to restores: ledger, none, noads, vipslot, both, error), "<frame> buy
 // <product> <point>" (a selling screen's purchase of a ProductType at an IAPPoint) or "<frame> restore"
-// (the settings screen's restore). "#" starts a comment; blank lines are skipped.
+// (the settings screen's restore) or "<frame> ad <fill|nofill|late N|never|fail|reward|close|skip>"
+// (steers the ad sandbox: see AdSandbox.h). "#" starts a comment; blank lines are skipped.
 #pragma once
 
 #include <cstdint>
@@ -27,7 +28,10 @@
 #include "playerdata/economy/RewardInfo.h"
 
 struct ScriptAction {
-    enum class Kind { Tap, TapBus, TapUi, WaitPopup, WaitBoard, Grant, Clock, Remote, Store, Buy, Restore };
+    enum class Kind { Tap, TapBus, TapUi, WaitPopup, WaitBoard, Grant, Clock, Remote, Store, Buy, Restore, Ad };
+    // Ad: later loads fill, answer no-fill, answer after `seconds` or never; the next show fails; the
+    // ad on screen is watched to its end and closed, or closed where it stands (skip is close).
+    enum class AdSteer { Fill, NoFill, Late, Never, Fail, Reward, Close };
     // The frame whose input carries the tap, counted from 0 at the start of the run or, after a
     // wait, from the first frame at which what it waits for holds.
     int frame = 0;
@@ -38,10 +42,12 @@ struct ScriptAction {
     std::string target;     // TapUi: "<Key>/<node path>"; WaitPopup: the popup's key
     RewardInfo grant;                        // Grant: what is granted
     CoinInPoint grantPoint = CoinInPoint::none;  // Grant: where it comes from
-    std::int64_t seconds = 0;  // Clock: how far the game's clock moves ahead; Store: a late answer's delay
+    std::int64_t seconds = 0;  // Clock: how far the game's clock moves ahead; Store: a late answer's delay;
+                               // Ad late: the load's seconds
     std::string outcome;       // Store: the purchase outcome, or "restore <outcome>"
     ProductType product = ProductType::Coin1;  // Buy
     IAPPoint iapPoint = IAPPoint::shop;        // Buy
+    AdSteer ad = AdSteer::Fill;  // Ad
     bool succeeded = false;    // Remote: how the fetch ends
     int line = 0;           // where it stands in the script, for messages
 };

@@ -8,6 +8,7 @@
 #include "headless/ScreenProbe.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/services/AdSandbox.h"
 #include "platform/scene/Node.h"
 #include "platform/services/SandboxRemoteConfig.h"
 #include "platform/text/Excerpt.h"
@@ -59,6 +60,33 @@ void SteerStore(Engine::World& world, const ScriptAction& action) {
     store->SetPurchaseOutcome(*Engine::SandboxStore::ParsePurchaseOutcome(action.outcome), static_cast<double>(action.seconds));
 }
 
+void SteerAd(Engine::World& world, const ScriptAction& action) {
+    using Steer = ScriptAction::AdSteer;
+    Engine::AdSandbox* ads = Engine::AdSandbox::Find(world);
+    if (!ads) {
+        Engine::Log::Warning("Script frame {}: no ad sandbox is installed, ad skipped", action.frame);
+        return;
+    }
+    bool done = true;
+    switch (action.ad) {
+        case Steer::Fill: ads->SetFill(true); break;
+        case Steer::NoFill: ads->SetFill(false); break;
+        case Steer::Late: ads->SetLoadSeconds(static_cast<double>(action.seconds)); break;
+        case Steer::Never: ads->SetNeverAnswer(); break;
+        case Steer::Fail: ads->FailNextShow(); break;
+        case Steer::Reward: done = ads->WatchToEnd() && ads->Close(); break;
+        case Steer::Close: done = ads->Close(); break;
+    }
+    if (!done) Engine::Log::Warning("Script frame {}: no ad is showing, ad skipped", action.frame);
+}
+
+// A tap of some kind, which the board reads in the frame it is injected into.
+bool IsTouch(const ScriptAction& action) {
+    using Kind = ScriptAction::Kind;
+    return action.kind == Kind::Tap || action.kind == Kind::TapBus || action.kind == Kind::TapUi || action.kind == Kind::Grant ||
+           action.kind == Kind::Buy || action.kind == Kind::Restore;
+}
+
 bool WaitIsOver(const ScriptAction& wait, const ScreenProbe* probe) {
     if (wait.kind == ScriptAction::Kind::WaitPopup) return probe && probe->IsPopupOpen(wait.target);
     const Gameplay* gameplay = Gameplay::Instance();
@@ -92,9 +120,7 @@ std::optional<std::string> ScriptRun::BeforeFrame(Engine::World& world, int fram
     // Counted as frames since `base` (never past `frame`): a line's frame may be as large as an int holds.
     for (; next < actions.size() && actions[next].frame <= frame - base; ++next) {
         const ScriptAction& action = actions[next];
-        if (!IsWait(action) && action.kind != ScriptAction::Kind::Clock && action.kind != ScriptAction::Kind::Remote &&
-            action.kind != ScriptAction::Kind::Store)
-            lastTapFrame = frame;
+        if (IsTouch(action)) lastTapFrame = frame;
         switch (action.kind) {
             case ScriptAction::Kind::Tap:
                 BoardTaps::Tap(world, BoardTaps::FromReferenceScreen(world, action.point));
@@ -102,6 +128,7 @@ std::optional<std::string> ScriptRun::BeforeFrame(Engine::World& world, int fram
             case ScriptAction::Kind::TapBus: TapBus(world, action); break;
             case ScriptAction::Kind::Grant: Grant(action); break;
             case ScriptAction::Kind::Clock: MoveClock(action); break;
+            case ScriptAction::Kind::Ad: SteerAd(world, action); break;
             case ScriptAction::Kind::Remote: AnswerRemote(world, action); break;
             case ScriptAction::Kind::Store: SteerStore(world, action); break;
             case ScriptAction::Kind::Buy: QOnController::Instance()->BuyFromScreen(action.product, action.iapPoint); break;

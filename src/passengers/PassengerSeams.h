@@ -9,7 +9,8 @@
 namespace PassengerSeams {
 
 // Shows a rewarded video for `point` with the level's remaining-passenger percent; `onDone(true)` when
-// the reward was earned, `onDone(false)` when it was skipped or failed.
+// the reward was earned. A video skipped or failed may answer `onDone(false)` or not at all (the game's
+// ads answer only an earned reward).
 using RewardedVideo = std::function<void(RewardPoint point, int percent, std::function<void(bool)> onDone)>;
 void ShowRewardedVideo(RewardPoint point, int percent, std::function<void(bool)> onDone);
 

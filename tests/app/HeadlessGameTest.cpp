@@ -82,7 +82,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, BoardScriptLines,
                                            MalformedLine{"5 grant Coin 500", "grant takes a currency, an amount and a point"},
                                            MalformedLine{"5 grant Gold 500 win", "grant currency \"Gold\" is not a currency"},
                                            MalformedLine{"5 grant Coin -500 win", "grant amount \"-500\" is not a whole number of 0 or more"},
-                                           MalformedLine{"5 grant Coin 500 lottery", "grant point \"lottery\" is not a coin source"}));
+                                           MalformedLine{"5 grant Coin 500 lottery", "grant point \"lottery\" is not a coin source"},
+                                           MalformedLine{"5 ad", "ad takes one of fill, nofill, late <seconds>"},
+                                           MalformedLine{"5 ad watch", "ad takes one of fill, nofill, late <seconds>"},
+                                           MalformedLine{"5 ad fill now", "ad takes one of fill, nofill, late <seconds>"},
+                                           MalformedLine{"5 ad late soon", "ad late seconds \"soon\" is not a whole number"},
+                                           MalformedLine{"5 ad late 86401", "are too many: at most 86400"}));
 
 TEST(BoardScript, QuotesAShortEscapedPrefixOfAHugeOrBinaryWord) {
     std::istringstream huge("5 tap-bus " + std::string(1 << 20, '7') + "x\n");
@@ -92,7 +97,7 @@ TEST(BoardScript, QuotesAShortEscapedPrefixOfAHugeOrBinaryWord) {
     std::istringstream binary("5 \x01\xff\x1b[2J 1 2\n");
     script = ReadScript(binary, "s");
     ASSERT_FALSE(script);
-    EXPECT_EQ(script.error, R"(s:1: unknown action "\x01\xFF\x1B[2J" (expected tap, tap-bus, tap-ui, wait-popup, wait-board, grant, clock, remote, store, buy or restore))");
+    EXPECT_EQ(script.error, R"(s:1: unknown action "\x01\xFF\x1B[2J" (expected tap, tap-bus, tap-ui, wait-popup, wait-board, grant, clock, remote, store, buy, restore or ad))");
 }
 
 TEST(BoardScript, ReadsTapsAndBusTapsInFrameOrder) {

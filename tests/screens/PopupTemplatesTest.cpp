@@ -15,6 +15,8 @@
 #include "framework/events/FrameworkEvents.h"
 #include "framework/events/Server.h"
 #include "platform/ui/Image.h"
+#include "screens/ads/PopupSandboxAd.h"
+#include "screens/ads/PopupSandboxBanner.h"
 #include "screens/hud/PopupGamePlay.h"
 #include "screens/hud/PopupGameplayToast.h"
 #include "screens/popup/PopupBlockOperation.h"
@@ -52,6 +54,8 @@ const std::map<std::string, std::function<BasePopup*()>>& PopupClasses() {
         {"PopupGameLoading", [] { return PopupGameLoading::Show(EmptyScene(), {}); }},
         {"PopupMainMenu", [] { return PopupMainMenu::Show({}, {}, {}, {}, {}, {}); }},
         {"PopupNoInternet", [] { return PopupNoInternet::Show(); }},
+        {"PopupSandboxBanner", [] { PopupSandboxBanner::Show(); return PopupSandboxBanner::Instance(); }},
+        {"PopupSandboxAd", [] { PopupSandboxAd::Show(Engine::AdKind::Rewarded); return PopupSandboxAd::Instance(); }},
     };
     return classes;
 }

@@ -1,0 +1,5 @@
+#include "screens/ads/PopupSandboxBanner.h"
+
+void PopupSandboxBanner::Show() {
+    Open([](PopupSandboxBanner&) {});
+}

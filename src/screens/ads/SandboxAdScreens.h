@@ -1,0 +1,10 @@
+// Puts the sandbox's ads on screen (PopupSandboxAd, PopupSandboxBanner), the "no video" notice on the
+// toast and the HUD's banner rule on the shell's banner entry points, and starts the ad manager.
+// Called once at start-up, after the sandbox is installed.
+#pragma once
+
+namespace Engine {
+class World;
+}
+
+void InstallSandboxAdScreens(Engine::World& world);
