@@ -6,7 +6,11 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+#include "playerdata/data/DataManager.h"
 #include "screens/hud/PopupGameplayToast.h"
+#include "screens/lose/PopupFailed.h"
+#include "screens/lose/PopupRevival.h"
+#include "screens/lose/PopupRevival_2.h"
 #include "screens/popup/BasePopup.h"
 #include "screens/popup/PopupManager.h"
 #include "screens/shell/PopupMainMenu.h"
@@ -69,6 +73,10 @@ Engine::Node* FindBelow(Engine::Node* root, std::string_view path) {
     return node;
 }
 
+bool CoinsPay(const RevivalOffer& offer) {
+    return DataManager::Instance()->GameCurrencyPrefs().coin >= offer.DB_PopupConfig_Model_.coin;
+}
+
 }  // namespace
 
 std::string GameScreens::SceneName() const { return world.scenes.ActiveScene().Name(); }
@@ -109,5 +117,11 @@ Engine::Outcome<glm::vec2> GameScreens::TapPoint(std::string_view path) const {
 std::optional<std::string> GameScreens::PressTowardsBoard() const {
     if (SceneName() == SceneKeys::MainMenu && IsPopupOpen(PopupMainMenu::KeyName()))
         return PopupMainMenu::KeyName() + "/ButtonPlay";
+    // A lost board: revive with coins when they pay, else decline, and at the end try again.
+    if (const PopupRevival* offer = PopupRevival::Instance(); offer && IsPopupOpen(PopupRevival::KeyName()))
+        return PopupRevival::KeyName() + (CoinsPay(*offer) ? "/Panel/ButtonCoin" : "/Panel/ButtonClose");
+    if (const PopupRevival_2* offer = PopupRevival_2::Instance(); offer && IsPopupOpen(PopupRevival_2::KeyName()))
+        return PopupRevival_2::KeyName() + (CoinsPay(*offer) ? "/Panel/ButtonCoin" : "/Panel/ButtonClose");
+    if (IsPopupOpen(PopupFailed::KeyName())) return PopupFailed::KeyName() + "/Panel/ButtonTryAgain";
     return std::nullopt;
 }

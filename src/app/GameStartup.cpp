@@ -16,11 +16,12 @@
 #include "playerdata/data/ResetPlayerData.h"
 #include "tables/DataConnector.h"
 #include "screens/hud/HudHooks.h"
+#include "screens/lose/LoseHooks.h"
 #include "screens/shell/ShellScenes.h"
 
 namespace {
 
-// How long the win and lose dialogs keep the board before their action, until they exist.
+// How long the win dialog keeps the board before its action, until it exists.
 constexpr float DialogSeconds = 2.5f;
 // From this won level on, the win dialog's next action returns to the main menu.
 constexpr int BackToHomeLevel = 5;
@@ -32,15 +33,6 @@ void NextLevelAfterWin(int level) {
     Engine::Tween::DelayedCall(1.0f, [] { Corvan::Framework::AudioManager::Play("WinReward"); }, true);
     Engine::Tween::DelayedCall(DialogSeconds, [level] {
         if (Gameplay* board = Gameplay::Instance()) board->OnNextButton(level >= BackToHomeLevel);
-    }, true);
-}
-
-void ReplayAfterLoss(int) {
-    UserPackageManager* offers = UserPackageManager::Instance();
-    offers->SetPackPos(PackPos::Fail);
-    offers->SetCountTimesShowPopupStarterEnjoyFail();
-    Engine::Tween::DelayedCall(DialogSeconds, [] {
-        if (Gameplay* board = Gameplay::Instance()) board->ReplayTransition();
     }, true);
 }
 
@@ -88,7 +80,7 @@ bool StartGame(Engine::World& world, const GameStartOptions& options, std::strin
     Engine::Log::Info("Player level {}{}", level, options.level ? " (chosen on the command line)" : "");
     // Class-wide events: the world removes these listeners when it is torn down (BoardContext).
     Gameplay::OnShowWinPopup.AddListener(&NextLevelAfterWin);
-    Gameplay::OnLoseSequence.AddListener(&ReplayAfterLoss);
+    LoseHooks::Install(world);
     Engine::ConnectivityCheck::Of(world).SetOffline(options.offline);
     if (options.offline) Engine::Log::Info("Offline: every connectivity check fails at once");
     InstallGameAudio(world, level == 1, options.mute);

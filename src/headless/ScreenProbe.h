@@ -27,6 +27,7 @@ public:
     // the node is hidden, or the hit test finds another node at its centre.
     virtual Engine::Outcome<glm::vec2> TapPoint(std::string_view path) const = 0;
     // The node ("<Key>/<node path>") a player presses on this screen to get on to the board (the home
-    // page's play button); none on the board itself or while a screen is on its way.
+    // page's play button) or back to playing a lost one (a revival it can pay, else on to try again);
+    // none while the board is played or a screen is on its way.
     virtual std::optional<std::string> PressTowardsBoard() const = 0;
 };

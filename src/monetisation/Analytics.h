@@ -8,5 +8,6 @@ namespace Analytics {
 
 void LogEvent_load_time(long long seconds);
 void LogEvent_material_in(int amount, CoinInPoint from);
+void LogEvent_material_out(int amount, CoinOutPoint to);
 
 }  // namespace Analytics

@@ -65,8 +65,12 @@ void Gameplay::OnPreLevelButton() {
 void Gameplay::ReplayTransition() {
     // Pooled buses and passengers stand under this scene's nodes: bring them home before it goes.
     PoolManager::Instance()->ResetAllPool();
+    BoardContext::Current().carManager.RefreshTheme();
     Engine::Tween::KillAll();
-    Engine::World::Current().scenes.LoadScene(GamePlaySceneName);
+    if (OnReloadBoard._callback.empty())
+        Engine::World::Current().scenes.LoadScene(GamePlaySceneName);
+    else
+        OnReloadBoard.Dispatch();
 }
 
 void Gameplay::Sort() { Engine::Log::Info("Sort pressed: the Sort booster comes with the boosters"); }
@@ -85,12 +89,21 @@ void Gameplay::Shop() { Engine::Log::Info("Shop pressed: the shop screen comes w
 void Gameplay::Setting() { Engine::Log::Info("Settings pressed: the settings screen comes with the settings"); }
 
 void Gameplay::Replay() {
-    Engine::Log::Info("Replay pressed: level {} is played again ({}% of the passengers left)", playingLevel,
-                      board ? board->GetPercent() : 100);
-    if (OnPlayReplayAnimation._callback.empty())
-        ReplayTransition();
+    const Engine::Handle<Gameplay> self(this);
+    auto confirmed = [self] {
+        Gameplay* gameplay = self.Get();
+        if (!gameplay) return;
+        Engine::Log::Info("Replay confirmed: level {} is played again ({}% of the passengers left)", gameplay->playingLevel,
+                          gameplay->board ? gameplay->board->GetPercent() : 100);
+        if (OnPlayReplayAnimation._callback.empty())
+            gameplay->ReplayTransition();
+        else
+            OnPlayReplayAnimation.Dispatch(*gameplay);
+    };
+    if (LoseScreens* screens = BoardContext::Current().loseScreens.get())
+        screens->ShowReplay(std::move(confirmed));
     else
-        OnPlayReplayAnimation.Dispatch(*this);
+        confirmed();
 }
 
 namespace {
@@ -132,6 +145,8 @@ void Gameplay::Start() {
     if (ChooseLevel()) LoadLevel(*currentLevel);
     isHardLevel = tables.IsHardLevel(playingLevel);
     if (isHardLevel) Engine::Log::Info("Level {} is a hard level", playingLevel);
+    if (LoseScreens* screens = BoardContext::Current().loseScreens.get(); screens && isHardLevel && levelWapper)
+        screens->ShowHardLevel();
     countRevival = 0;
     timePlayGame = Engine::Time::unscaledTime();
 }
@@ -225,7 +240,9 @@ void Gameplay::CheckFail() {
     else
         return;
     if (exitArea->CanPlaceColor(nextColor)) return;
-    LoseSequence();
+    result = BoardResult::Lost;
+    inputBlocked = true;  // the input-blocking overlay of the lose sequence
+    StartCoroutine(LoseSequence());
 }
 
 void Gameplay::OnStickmanCleared() {
@@ -242,13 +259,4 @@ Engine::Task Gameplay::WinSequence() {
     inputBlocked = true;  // the win dialog covers the board from here on
     Engine::Log::Info("Level {} won: the win dialog opens", playingLevel);
     OnShowWinPopup.Dispatch(playingLevel);
-}
-
-void Gameplay::LoseSequence() {
-    result = BoardResult::Lost;
-    inputBlocked = true;  // the input-blocking overlay of the lose sequence
-    Engine::Log::Info("Level {} lost: the lose sequence starts ({}% of the passengers left)", playingLevel,
-                      board ? board->GetPercent() : 100);
-    Corvan::Framework::AudioManager::Play("LoseGame");
-    OnLoseSequence.Dispatch(playingLevel);
 }

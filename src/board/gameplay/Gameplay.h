@@ -8,8 +8,10 @@
 
 #include <glm/vec2.hpp>
 
+#include "board/booster/Booster_Sort.h"
 #include "board/gameplay/GameState.h"
 #include "board/level/Level.h"
+#include "board/gameplay/LoseScreens.h"
 #include "board/level/LevelListSo.h"
 #include "framework/events/BaseEvent.h"
 #include "platform/scene/Behaviour.h"
@@ -44,6 +46,9 @@ public:
     // The return to the main menu loads the menu through the app shell, which the board does not know:
     // the shell listens here. With no listener the next board opens instead.
     static inline Corvan::Framework::BaseEvent<> OnBackToMainMenu;
+    // The replay transition loads the board again through the app shell, which records where the change
+    // came from. With no listener the board loads its scene itself.
+    static inline Corvan::Framework::BaseEvent<> OnReloadBoard;
 
     // Scene objects, set by the scene builder.
     ::ExitArea* exitArea = nullptr;
@@ -67,7 +72,8 @@ public:
     int countTimesUsed_Shuffle = 0;
     int countTimesUsed_Sort = 0;
     int countTimesUsed_VipParking = 0;
-    int countRevival = 0;
+    int countRevival = 0;  // revivals paid by video since the board scene was loaded
+    Booster_Sort booster_Sort;
     BoardResult result = BoardResult::Playing;
 
     static inline bool HaveLevelInScene = false;
@@ -92,8 +98,11 @@ public:
     void VIPParkingHelipcoter();
     void Shop();
     void Setting();
-    // The replay: the replay animation, then the replay transition (the confirmation comes with its screen).
+    // The replay: its confirmation; confirmed, the replay animation, then the replay transition.
     void Replay();
+    // Enters Booster_Sort and runs the Sort booster under the input-blocking overlay, back to Playing at
+    // its end. Until the booster's hat exists it runs the revive form of the reordering.
+    void SortAction();
     // Offers, each with its close action and whether it opened by itself (true) or by a tap (false).
     void OnVIPSlotPack(const std::function<void()>& onClose, bool isAuto);
     void OnStarterEnjoyPack(const std::function<void()>& onClose, bool isAuto);
@@ -136,8 +145,11 @@ private:
     void ReadTap();
     bool ChooseLevel();
     Engine::Task WinSequence();
-    // Where the lose sequence's dialogs take over: the hook and the blocking overlay.
-    void LoseSequence();
+    // Out-of-space notice, the two revival offers, the failed screen; each step waits on its dialog.
+    Engine::Task LoseSequence();
+    // A revival succeeded: the board is played on.
+    void Revive(RevivalAnswer answer);
+    Engine::Task RunSortBooster();
 
     bool inputBlocked = false;  // a dialog (or its overlay) covers the board
     static inline Engine::Handle<Gameplay> instance;
