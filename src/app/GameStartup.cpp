@@ -17,6 +17,7 @@
 #include "tables/DataConnector.h"
 #include "screens/hud/HudHooks.h"
 #include "screens/shell/ShellScenes.h"
+#include "screens/win/WinFlowHooks.h"
 
 namespace {
 
@@ -95,6 +96,7 @@ bool StartGame(Engine::World& world, const GameStartOptions& options, std::strin
     BoardContext::Of(world).colourMarks = options.colourMarks;
     RegisterShellScenes(world, *config);
     HudHooks::Install();
+    WinFlowHooks::Install();
     if (options.level) OpenBoard(world, *config, level);
     else BuildBootScene(world);
     return true;

@@ -63,6 +63,13 @@ void Gameplay::OnPreLevelButton() {
 }
 
 void Gameplay::ReplayTransition() {
+    if (OnStageTransition._callback.empty())
+        LoadBoardScene();
+    else
+        OnStageTransition.Dispatch();
+}
+
+void Gameplay::LoadBoardScene() {
     // Pooled buses and passengers stand under this scene's nodes: bring them home before it goes.
     PoolManager::Instance()->ResetAllPool();
     Engine::Tween::KillAll();
