@@ -18,6 +18,7 @@
 #include "screens/hud/HudHooks.h"
 #include "screens/lose/LoseHooks.h"
 #include "screens/shell/ShellScenes.h"
+#include "screens/win/WinFlowHooks.h"
 
 namespace {
 
@@ -87,6 +88,7 @@ bool StartGame(Engine::World& world, const GameStartOptions& options, std::strin
     BoardContext::Of(world).colourMarks = options.colourMarks;
     RegisterShellScenes(world, *config);
     HudHooks::Install();
+    WinFlowHooks::Install();
     if (options.level) OpenBoard(world, *config, level);
     else BuildBootScene(world);
     return true;

@@ -63,14 +63,18 @@ void Gameplay::OnPreLevelButton() {
 }
 
 void Gameplay::ReplayTransition() {
+    if (OnStageTransition._callback.empty())
+        LoadBoardScene();
+    else
+        OnStageTransition.Dispatch();
+}
+
+void Gameplay::LoadBoardScene() {
     // Pooled buses and passengers stand under this scene's nodes: bring them home before it goes.
     PoolManager::Instance()->ResetAllPool();
     BoardContext::Current().carManager.RefreshTheme();
     Engine::Tween::KillAll();
-    if (OnReloadBoard._callback.empty())
-        Engine::World::Current().scenes.LoadScene(GamePlaySceneName);
-    else
-        OnReloadBoard.Dispatch();
+    Engine::World::Current().scenes.LoadScene(GamePlaySceneName);
 }
 
 void Gameplay::Sort() { Engine::Log::Info("Sort pressed: the Sort booster comes with the boosters"); }

@@ -46,9 +46,9 @@ public:
     // The return to the main menu loads the menu through the app shell, which the board does not know:
     // the shell listens here. With no listener the next board opens instead.
     static inline Corvan::Framework::BaseEvent<> OnBackToMainMenu;
-    // The replay transition loads the board again through the app shell, which records where the change
-    // came from. With no listener the board loads its scene itself.
-    static inline Corvan::Framework::BaseEvent<> OnReloadBoard;
+    // The stage transition: the screens cover the screen with their curtain and call LoadBoardScene once
+    // it is covered. With no listener the board scene loads at once.
+    static inline Corvan::Framework::BaseEvent<> OnStageTransition;
 
     // Scene objects, set by the scene builder.
     ::ExitArea* exitArea = nullptr;
@@ -88,8 +88,10 @@ public:
     // The developer overlay's previous level: the level before this board's (from the first level, the
     // last of the list) is stored, and that board is loaded.
     void OnPreLevelButton();
-    // The replay transition: pools reset, tweens stopped, the board scene loaded again.
+    // The replay transition (also to the next level): a stage transition whose fill step is LoadBoardScene.
     void ReplayTransition();
+    // The fill step: pools reset, tweens stopped, the board scene loaded again.
+    static void LoadBoardScene();
 
     // The HUD's entries, in the order the HUD takes them. The boosters, the shop, the settings and the
     // pack offers come with their own screens: until then each says what it will do.

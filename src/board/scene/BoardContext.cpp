@@ -22,7 +22,7 @@ void RemoveBoardListeners() {
     Gameplay::OnShowHud.RemoveAllListeners();
     Gameplay::OnPlayReplayAnimation.RemoveAllListeners();
     Gameplay::OnBackToMainMenu.RemoveAllListeners();
-    Gameplay::OnReloadBoard.RemoveAllListeners();
+    Gameplay::OnStageTransition.RemoveAllListeners();
     StickmanQueue::OnStickmanSpawnDone.RemoveAllListeners();
     NumberDisplayBoard::OnStickmanCleared.RemoveAllListeners();
     Corvan::Framework::Server::RemoveAllListeners();

@@ -6,6 +6,7 @@
 #include "framework/pool/PoolKeys.h"
 #include "platform/core/World.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "playerdata/data/DataManager.h"
 #include "playerdata/events/PlayerEvents.h"
@@ -20,6 +21,18 @@ int Balance() { return DataManager::Instance()->GameCurrencyPrefs().coin; }
 
 }  // namespace
 
+void CoinValidate::Awake() {
+    canvas = node()->GetComponent<Engine::Canvas>();
+    if (!canvas) canvas = node()->AddComponent<Engine::Canvas>();
+    canvas->sortingOrder = TopSortingOrder;
+}
+
+void CoinValidate::ShowInTop(bool value) {
+    if (canvas) canvas->overrideSorting = value;
+}
+
+bool CoinValidate::IsShownInTop() const { return canvas && canvas->overrideSorting; }
+
 void CoinValidate::OnEnable() {
     currencyValue = Balance();
     Show(currencyValue);
@@ -33,6 +46,7 @@ void CoinValidate::Start() { CountTo(Balance()); }
 void CoinValidate::OnDisable() {
     Server::Get<::OnCoinChanged>().RemoveListener({this, &CoinValidate::OnCoinChanged});
     count.Kill();
+    ShowInTop(false);
     if (Manager::HasInstance()) Manager::Instance()->UnregisterCoinCollect(this);
 }
 

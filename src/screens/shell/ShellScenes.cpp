@@ -33,8 +33,6 @@ void RegisterScene(Engine::World& world, const char* name) {
 
 void BackToMainMenu() { Manager::Instance()->LoadScene(SceneKeys::MainMenu, SceneType::GamePlay, true); }
 
-void ReloadBoard() { Manager::Instance()->LoadScene(SceneKeys::GamePlay, SceneType::GamePlay, false); }
-
 // The boot screen: the sky and the loading line, under the scene's popups.
 Engine::Text* BuildBootScreen(Engine::Node* canvas) {
     Engine::Node* sky = Engine::Node::Create("Sky", canvas);
@@ -75,7 +73,6 @@ void RegisterShellScenes(Engine::World& world, std::shared_ptr<const BoardConfig
     RegisterScene<GameLoading>(world, SceneKeys::GameLoading);
     RegisterScene<MainMenu>(world, SceneKeys::MainMenu);
     Gameplay::OnBackToMainMenu.AddListener(&BackToMainMenu);
-    Gameplay::OnReloadBoard.AddListener(&ReloadBoard);
     Manager::Instance();
 }
 

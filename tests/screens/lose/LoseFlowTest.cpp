@@ -23,6 +23,8 @@
 #include "screens/lose/PopupRevival.h"
 #include "screens/lose/PopupRevival_2.h"
 #include "support/BoardHarness.h"
+#include "screens/win/PopupNextStage.h"
+#include "screens/win/WinFlowHooks.h"
 #include "support/GameSounds.h"
 #include "tables/DataConnector.h"
 
@@ -32,6 +34,7 @@ class LoseFlow : public BoardHarness {
 protected:
     void SetUp() override {
         WithHud();
+        WinFlowHooks::Install();
         InstallGameSounds(world);
     }
     // Four buses fill the four open bays; the line wants colour 0, whose bus still stands on the lot.
@@ -123,6 +126,7 @@ TEST_F(LoseFlow, ShortOfCoinsTheOfferStaysThenDecliningBothLeadsToTryAgain) {
 
     const Engine::Handle<Gameplay> lost(&Board());
     TapUi("PopupFailed/Panel/ButtonTryAgain");
+    EXPECT_TRUE(PopupNextStage::Instance()) << "the replay goes through the stage curtain";
     ASSERT_TRUE(StepUntil([&] { return Gameplay::Instance() && Engine::Handle<Gameplay>(Gameplay::Instance()) != lost; }, 300));
     Step(2);
     EXPECT_EQ(Board().playingLevel, 3) << "the same level again";
