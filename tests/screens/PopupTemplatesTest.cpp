@@ -17,6 +17,12 @@
 #include "platform/ui/Image.h"
 #include "screens/hud/PopupGamePlay.h"
 #include "screens/hud/PopupGameplayToast.h"
+#include "screens/lose/PopupFailed.h"
+#include "screens/lose/PopupHardLevel.h"
+#include "screens/lose/PopupOutOfSpace.h"
+#include "screens/lose/PopupReplay.h"
+#include "screens/lose/PopupRevival.h"
+#include "screens/lose/PopupRevival_2.h"
 #include "screens/popup/PopupBlockOperation.h"
 #include "screens/popup/PopupLoading.h"
 #include "screens/popup/PopupManager.h"
@@ -52,6 +58,12 @@ const std::map<std::string, std::function<BasePopup*()>>& PopupClasses() {
         {"PopupGameLoading", [] { return PopupGameLoading::Show(EmptyScene(), {}); }},
         {"PopupMainMenu", [] { return PopupMainMenu::Show({}, {}, {}, {}, {}, {}); }},
         {"PopupNoInternet", [] { return PopupNoInternet::Show(); }},
+        {"PopupOutOfSpace", [] { return PopupOutOfSpace::Show({}); }},
+        {"PopupRevival", [] { return PopupRevival::Show(0, {}, {}); }},
+        {"PopupRevival_2", [] { return PopupRevival_2::Show(50, 0, {}, {}); }},
+        {"PopupFailed", [] { return PopupFailed::Show(0, {}); }},
+        {"PopupReplay", [] { return PopupReplay::Show({}); }},
+        {"PopupHardLevel", [] { return PopupHardLevel::Show(); }},
     };
     return classes;
 }
@@ -75,7 +87,7 @@ TEST_F(PopupTemplates, EveryTemplateBuildsAndBinds) {
         SCOPED_TRACE(key);
         ++walked;
         // Parts that popups build from, not popups.
-        if (key == "MaskClose" || key == "ToastElement") {
+        if (key == "MaskClose" || key == "ToastElement" || key == "PopupNextStage") {
             const auto loaded = Engine::UiTemplate::Load("Popups/" + key);
             ASSERT_TRUE(loaded) << loaded.error;
             const auto built = (*loaded)->Instantiate(manager->node());

@@ -1,5 +1,5 @@
 // The warning before a hard level: a backdrop, the warning animation with its sound, then it goes by
-// itself 3 s after it opened.
+// itself 3 s after it opened. It takes no taps: the player may start on the board under it.
 #pragma once
 
 #include <string>

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameScreens.h"
+#include "board/car/Car.h"
 #include "board/gameplay/Gameplay.h"
 #include "monetisation/UserPackageManager.h"
 #include "passengers/bays/ExitArea.h"
@@ -119,7 +120,7 @@ TEST_F(LoseFlow, ShortOfCoinsTheOfferStaysThenDecliningBothLeadsToTryAgain) {
     EXPECT_EQ(PopupRevival_2::Instance()->txtPercent->text, "Passengers left: 100%");
     TapUi("PopupRevival_2/Panel/ButtonClose");
     ASSERT_TRUE(WaitFor(PopupFailed::KeyName()));
-    EXPECT_EQ(PopupFailed::Instance()->txtDes->text, "You ran out of space on level 3. Give it another go!");
+    EXPECT_EQ(PopupFailed::Instance()->txtDes->text, "Level 3 ran out of space.\nGive it another go!");
     EXPECT_EQ(UserPackageManager::Instance()->packPos, PackPos::Fail);
     EXPECT_EQ(UserPackageManager::Instance()->session.countTimesShowPopupStarterEnjoyFail, 1);
     EXPECT_EQ(DataManager::Instance()->UserInfoPrefs().countFail, 1);
@@ -172,7 +173,7 @@ TEST_F(LoseFlow, TheHudsReplayAsksFirstAndOnlyYesReplays) {
 }
 
 // Level 7 is in the shipped hard-level table: its warning runs 3 s from its first frame, plays its
-// sound and lights its image in between.
+// sound and lights its image in between, and leaves the board to the player's taps.
 TEST_F(LoseFlow, AHardLevelOpensItsWarningWhichGoesByItself) {
     Boot(MakeLevel({BusEntry(0, 0, 0, 0)}, {0, 0, 0, 0}), 7);
     ASSERT_TRUE(Board().isHardLevel);
@@ -185,6 +186,8 @@ TEST_F(LoseFlow, AHardLevelOpensItsWarningWhichGoesByItself) {
     PopupHardLevel::OnHardAnimationComplete.AddListener({&ends, &Ends::Count});
     StepSeconds(PopupHardLevel::BackdropSeconds + 1.0f);
     EXPECT_TRUE(warning.shieldBg->ActiveSelf());
+    TapBus(0);
+    EXPECT_NE(Bus(0).State(), CarState::Idle) << "the warning takes no taps: the board plays under it";
     EXPECT_GT(warning.imgHard->color.a, 0.5f) << "the animation's on event lit the image";
     const auto sounds = PlayedSounds();
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "HardLevel"), sounds.end());

@@ -26,14 +26,15 @@ protected:
 };
 
 TEST_F(StageCurtain, CoversTheScreenLoadsTheBoardUnderItAndGoes) {
-    const Gameplay* before = &Board();
+    // By handle: the new board may take the old one's address.
+    const Engine::Handle<Gameplay> before(&Board());
     Board().ReplayTransition();
     Step();
     ASSERT_TRUE(Up());
-    EXPECT_EQ(Gameplay::Instance(), before) << "the old board stays until the screen is covered";
+    EXPECT_EQ(Engine::Handle<Gameplay>(Gameplay::Instance()), before) << "the old board stays until the screen is covered";
     EXPECT_TRUE(world.input.pointerOverUI(kScreenCentre)) << "the curtain takes every tap";
 
-    ASSERT_TRUE(StepUntil([&] { return Gameplay::Instance() && Gameplay::Instance() != before; }, 60));
+    ASSERT_TRUE(StepUntil([&] { return Gameplay::Instance() && Engine::Handle<Gameplay>(Gameplay::Instance()) != before; }, 60));
     EXPECT_TRUE(Up()) << "the new board starts under the curtain";
     EXPECT_EQ(Manager::Instance()->fromScene, SceneType::GamePlay) << "the change is recorded as from the board";
     EXPECT_TRUE(StepUntil([] { return !Up(); }, 90)) << "the curtain slides out once the board has started";
