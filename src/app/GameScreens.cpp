@@ -8,6 +8,7 @@
 #include "platform/ui/Selectable.h"
 #include "playerdata/data/DataManager.h"
 #include "screens/hud/PopupGameplayToast.h"
+#include "screens/lose/LoseDialogFigures.h"
 #include "screens/lose/PopupFailed.h"
 #include "screens/lose/PopupRevival.h"
 #include "screens/lose/PopupRevival_2.h"
@@ -125,3 +126,5 @@ std::optional<std::string> GameScreens::PressTowardsBoard() const {
     if (IsPopupOpen(PopupFailed::KeyName())) return PopupFailed::KeyName() + "/Panel/ButtonTryAgain";
     return std::nullopt;
 }
+
+nlohmann::ordered_json GameScreens::Dialog() const { return LoseDialogFigures(); }

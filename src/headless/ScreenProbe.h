@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <nlohmann/json.hpp>
 
 #include "platform/text/Outcome.h"
 
@@ -30,4 +31,6 @@ public:
     // page's play button) or back to playing a lost one (a revival it can pay, else on to try again);
     // none while the board is played or a screen is on its way.
     virtual std::optional<std::string> PressTowardsBoard() const = 0;
+    // The open dialog of the level's end as {"key": ..., and the figures on it}; null when none.
+    virtual nlohmann::ordered_json Dialog() const { return nullptr; }
 };

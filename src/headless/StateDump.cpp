@@ -152,6 +152,7 @@ nlohmann::ordered_json BoardStateJson(const Engine::World& world, const ScreenPr
         state["scene"] = gameplay ? gameplay->node()->GetScene()->Name() : "";
     state["popups"] = screens ? Popups(*screens) : nlohmann::ordered_json::array();
     state["toasts"] = screens ? nlohmann::ordered_json(screens->Toasts()) : nlohmann::ordered_json::array();
+    state["dialog"] = screens ? screens->Dialog() : nlohmann::ordered_json(nullptr);
     state["level"] = gameplay ? gameplay->playingLevel : Gameplay::LevelNumber();
     state["hard"] = gameplay ? gameplay->isHardLevel : DataConnector::Instance()->IsHardLevel(Gameplay::LevelNumber());
     state["state"] = gameplay ? nlohmann::ordered_json(StateName(gameplay->State())) : nlohmann::ordered_json(nullptr);
