@@ -27,6 +27,7 @@
 #include "platform/tween/Tween.h"
 #include "playerdata/data/DataManager.h"
 #include "tables/DataConnector.h"
+#include "tables/analytics/FirebaseManager.h"
 
 namespace {
 constexpr float TapRayLength = 1000.0f;
@@ -41,6 +42,7 @@ void Gameplay::SetLevelIndex(int index) {
 }
 
 void Gameplay::OnNextButton(bool backToMainMenu) {
+    FirebaseManager::Instance()->LogEvent_level_win();
     SetLevelIndex(playingLevel);
     if (backToMainMenu && !OnBackToMainMenu._callback.empty()) {
         BackToMainMenu();
@@ -97,8 +99,9 @@ void Gameplay::Replay() {
     auto confirmed = [self] {
         Gameplay* gameplay = self.Get();
         if (!gameplay) return;
-        Engine::Log::Info("Replay confirmed: level {} is played again ({}% of the passengers left)", gameplay->playingLevel,
-                          gameplay->board ? gameplay->board->GetPercent() : 100);
+        const int percent = gameplay->board ? gameplay->board->GetPercent() : 100;
+        Engine::Log::Info("Replay confirmed: level {} is played again ({}% of the passengers left)", gameplay->playingLevel, percent);
+        FirebaseManager::Instance()->LogEventSurrender(percent);
         if (OnPlayReplayAnimation._callback.empty())
             gameplay->ReplayTransition();
         else
@@ -153,6 +156,8 @@ void Gameplay::Start() {
         screens->ShowHardLevel();
     countRevival = 0;
     timePlayGame = Engine::Time::unscaledTime();
+    FirebaseManager::Instance()->LogEventProperties_Level(playingLevel);
+    FirebaseManager::Instance()->LogEvent_level_start(playingLevel);
 }
 
 bool Gameplay::ChooseLevel() {
@@ -262,5 +267,6 @@ Engine::Task Gameplay::WinSequence() {
     result = BoardResult::Won;
     inputBlocked = true;  // the win dialog covers the board from here on
     Engine::Log::Info("Level {} won: the win dialog opens", playingLevel);
+    FirebaseManager::Instance()->LogEvent_play_time(static_cast<long long>(Engine::Time::unscaledTime() - timePlayGame));
     OnShowWinPopup.Dispatch(playingLevel);
 }

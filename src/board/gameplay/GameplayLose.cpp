@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "playerdata/data/DataManager.h"
 #include "tables/DataConnector.h"
+#include "tables/analytics/FirebaseManager.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ LoseScreens* Screens() { return BoardContext::Current().loseScreens.get(); }
 Engine::Task Gameplay::LoseSequence() {
     const int percent = board ? board->GetPercent() : 100;
     Engine::Log::Info("Level {} lost: the lose sequence starts ({}% of the passengers left)", playingLevel, percent);
+    FirebaseManager::Instance()->LogEvent_level_lose(percent);
     OnLoseSequence.Dispatch(playingLevel);
     if (!Screens()) co_return;
     Screens()->BlockInput();
@@ -67,7 +69,7 @@ Engine::Task Gameplay::LoseSequence() {
     const Engine::Handle<Gameplay> self(this);
     Screens()->ShowFailed(levelIndex(), [self] {
         if (Gameplay* gameplay = self.Get()) gameplay->ReplayTransition();
-        Engine::Log::Info("Analytics event \"revive\"");
+        FirebaseManager::Instance()->LogEvent_revive();
     });
     DataManager::Instance()->UserInfoPrefs().SetCountFail();
 }

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "board/gameplay/Gameplay.h"
-#include "monetisation/Analytics.h"
 #include "passengers/queue/NumberDisplayBoard.h"
 #include "platform/core/Log.h"
 #include "platform/text/Localization.h"
@@ -14,6 +13,7 @@
 #include "screens/popup/PopupBinder.h"
 #include "screens/shell/Manager.h"
 #include "screens/lose/RevivalPrice.h"
+#include "tables/analytics/FirebaseManager.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ void RevivalOffer::OnCoin(void (*dismiss)(), CoinOutPoint out) {
         return;
     }
     dismiss();
-    Analytics::LogEvent_material_out(price, out);
+    FirebaseManager::Instance()->LogEvent_material_out(price, out);
     Answer({true, false});
 }
 

@@ -88,7 +88,7 @@ TEST_F(LoseFlow, TheNoticeThenARevivalByCoinsOpensABayAndTheLevelGoesOnToTheWin)
     const int lockedBefore = LockedAdsBays();
     TapUi("PopupRevival/Panel/ButtonCoin");
     EXPECT_EQ(Coins(), 30) << "the price was paid once";
-    EXPECT_TRUE(log.Contains("\"material_out\" amount=" + std::to_string(Price()) + " from_m=revival_1"));
+    EXPECT_TRUE(log.Contains("Analytics event material_out amount=" + std::to_string(Price()) + " from_m=revival_1"));
     EXPECT_EQ(LockedAdsBays(), lockedBefore - 1) << "the first locked Ads bay opened";
     EXPECT_EQ(Board().result, BoardResult::Playing);
 
