@@ -15,6 +15,7 @@
 #include "framework/events/FrameworkEvents.h"
 #include "framework/events/Server.h"
 #include "platform/ui/Image.h"
+#include "screens/ads/PopupSandboxAd.h"
 #include "screens/hud/PopupGamePlay.h"
 #include "screens/hud/PopupGameplayToast.h"
 #include "screens/lose/PopupFailed.h"
@@ -64,6 +65,7 @@ const std::map<std::string, std::function<BasePopup*()>>& PopupClasses() {
         {"PopupFailed", [] { return PopupFailed::Show(0, {}); }},
         {"PopupReplay", [] { return PopupReplay::Show({}); }},
         {"PopupHardLevel", [] { return PopupHardLevel::Show(); }},
+        {"PopupSandboxAd", [] { PopupSandboxAd::Show(Engine::AdKind::Rewarded); return PopupSandboxAd::Instance(); }},
     };
     return classes;
 }
