@@ -33,6 +33,9 @@ protected:
     void WriteList(const std::vector<int>& colors, const std::vector<int>& passengers) {
         std::vector<CarSaveData> buses;
         for (size_t i = 0; i < colors.size(); ++i) buses.push_back(BusEntry(0, colors[i], -6.0f + 3.0f * static_cast<float>(i), 0));
+        WriteList(buses, passengers);
+    }
+    void WriteList(const std::vector<CarSaveData>& buses, const std::vector<int>& passengers) {
         LevelListSo list;
         const auto text = SaveLoadUtility::EncodeLevel(MakeLevel(buses, passengers), false);
         ASSERT_TRUE(text) << text.error;
@@ -96,6 +99,34 @@ TEST_F(LoseScript, TheBuiltInPlayerTriesAgainWhenItCannotPayAndWinsTheSameLevel)
     };
     ASSERT_NE(first("Level 2 won"), log.lines.end()) << "the same level, played again";
     EXPECT_LT(first("Level 2 lost"), first("Level 2 won"));
+}
+
+// The video pays for a revival as often as the table's row allows on one board: the second offer by
+// video sorts the line, four more wrong buses fill the bays again, and the next offer has no video.
+TEST_F(LoseScript, AVideoRevivesUpToTheTablesLimitOnOneBoard) {
+    std::vector<CarSaveData> buses;
+    for (int i = 0; i < 5; ++i) buses.push_back(BusEntry(0, i < 4 ? i + 1 : 0, -6.0f + 3.0f * static_cast<float>(i), 2));
+    for (int i = 0; i < 4; ++i) buses.push_back(BusEntry(0, 5 + i, -4.5f + 3.0f * static_cast<float>(i), -3, 180));
+    std::vector<int> line;
+    for (int color = 0; color <= 8; ++color) line.insert(line.end(), 4, color);
+    WriteList(buses, line);
+    HeadlessGameOptions options = Options(std::string(Lose) +
+                                          "5 wait-popup PopupRevival\n40 tap-ui PopupRevival/Panel/ButtonClose\n"
+                                          "40 wait-popup PopupRevival_2\n40 tap-ui PopupRevival_2/Panel/ButtonVideo\n"
+                                          "40 wait-popup PopupSandboxAd\n20 ad reward\n"
+                                          "20 wait-board\n0 tap-bus 5\n1 tap-bus 6\n2 tap-bus 7\n3 tap-bus 8\n"
+                                          "3 wait-popup PopupRevival\n");
+    options.frames = 2400;
+    const Engine::Log::Capture log;
+    ASSERT_EQ(Play(options), 0);
+    EXPECT_TRUE(log.Contains("Level 2 revived (video)"));
+    const nlohmann::json state = Dump();
+    EXPECT_EQ(state["result"], "lost") << "lost again on the same board";
+    EXPECT_EQ(state["dialog"]["key"], "PopupRevival");
+    EXPECT_EQ(state["dialog"]["used_by_video"], 1);
+    EXPECT_EQ(state["dialog"]["video_limit"], 1);
+    EXPECT_EQ(state["dialog"]["video"], false) << "the row's one video revival is used";
+    EXPECT_EQ(state["player"]["coins"], 0);
 }
 
 }  // namespace
