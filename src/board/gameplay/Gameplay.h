@@ -151,6 +151,8 @@ private:
     Engine::Task LoseSequence();
     // A revival succeeded: the board is played on.
     void Revive(RevivalAnswer answer);
+    // The level is lost for good: the failed screen with its try again, and the loss counted.
+    void ShowFailed();
     Engine::Task RunSortBooster();
 
     bool inputBlocked = false;  // a dialog (or its overlay) covers the board

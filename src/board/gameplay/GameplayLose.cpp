@@ -38,7 +38,15 @@ Engine::Task Gameplay::LoseSequence() {
     }
     Screens()->UnblockInput();
 
-    const DB_PopupConfig_Model& row = *DataConnector::Instance()->GetDB_PopupConfig_Model(PopupConfigType::Revival);
+    // A copy: the remote configuration may rewrite the table while the offers wait.
+    const DB_PopupConfig_Model* priced = DataConnector::Instance()->GetDB_PopupConfig_Model(PopupConfigType::Revival);
+    if (!priced) {
+        // Without a price no offer is made: a default row would revive for nothing.
+        Engine::Log::Error("No revival row in the popup-config table: the level is lost without an offer");
+        ShowFailed();
+        co_return;
+    }
+    const DB_PopupConfig_Model row = *priced;
     if (PlaceArea* bay = exitArea ? exitArea->GetFirstLockedArea() : nullptr) {
         DataManager& data = *DataManager::Instance();
         if (!data.UserInfoPrefs().isClaimLuckyGift && data.GameCurrencyPrefs().coin < row.coin) {
@@ -66,6 +74,10 @@ Engine::Task Gameplay::LoseSequence() {
         co_return;
     }
 
+    ShowFailed();
+}
+
+void Gameplay::ShowFailed() {
     const Engine::Handle<Gameplay> self(this);
     Screens()->ShowFailed(levelIndex(), [self] {
         if (Gameplay* gameplay = self.Get()) gameplay->ReplayTransition();

@@ -13,6 +13,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/ui/Button.h"
 #include "screens/ads/PopupSandboxAd.h"
+#include "support/AnalyticsLines.h"
 
 void AdFixture::Open(const std::string& knobs) {
     sandbox = dataDir.Path() / "sandbox.json";
@@ -46,4 +47,15 @@ double AdFixture::SinceStart() const { return world.time.unscaledTime - startedA
 
 void AdFixture::StepUntilSinceStart(double seconds) {
     while (SinceStart() < seconds) Step();
+}
+
+bool AdFixture::AnalyticsSent(const std::string& name, const nlohmann::json& params) {
+    Step(10);  // the queue sends one event a frame
+    for (const nlohmann::json& event : AnalyticsEvents(dataDir.Path())) {
+        if (event["event"] != name) continue;
+        bool matches = true;
+        for (const auto& [key, value] : params.items()) matches = matches && event["params"].value(key, nlohmann::json()) == value;
+        if (matches) return true;
+    }
+    return false;
 }

@@ -53,10 +53,9 @@ TEST_F(AdPacing, AnInterstitialNotReadyIsSkippedAndDoesNotRestartTheInterval) {
     Open(R"({"noFill": true})");
     StepUntilSinceStart(95);
     const double intervalFrom = MaxAdsManager::Instance()->currentTime;
-    Engine::Log::Capture log;
     EXPECT_FALSE(AskForInterstitial());
     Step(SentWithin);
-    EXPECT_TRUE(log.Contains("Analytics event ads_inter_fail"));
+    EXPECT_TRUE(AnalyticsSent("ads_inter_fail"));
     EXPECT_EQ(MaxAdsManager::Instance()->currentTime, intervalFrom);
     Ads().SetFill(true);
     StepUntilSinceStart(100 + 64);  // the retry after the fill comes within 64 s

@@ -6,7 +6,6 @@
 #include "AdFixture.h"
 #include "monetisation/ads/MaxAdsManager.h"
 #include "passengers/bays/PlaceArea.h"
-#include "platform/core/Log.h"
 #include "platform/services/AdSandbox.h"
 #include "screens/ads/PopupSandboxAd.h"
 #include "screens/hud/PopupGameplayToast.h"
@@ -23,12 +22,11 @@ TEST_F(RewardedAdFlow, WatchedToTheEndTheBayOpensOnceWhenTheAdIsClosed) {
     EXPECT_TRUE(AdsBay().Islock());
     Step(5 * FramesPerSecond + 2);
     EXPECT_TRUE(AdsBay().Islock()) << "nothing is handed back before the ad closes";
-    Engine::Log::Capture log;
     PressClose();
     EXPECT_EQ(PopupSandboxAd::Instance(), nullptr);
     EXPECT_FALSE(AdsBay().Islock());
     EXPECT_EQ(MaxAdsManager::Instance()->Shown().completions, 1);
-    EXPECT_TRUE(log.Contains("Analytics event reward_show point=place_area action=claim_success"));
+    EXPECT_TRUE(AnalyticsSent("reward_show", {{"point", "place_area"}, {"action", "claim_success"}}));
     Step(2 * FramesPerSecond);
     EXPECT_EQ(MaxAdsManager::Instance()->Shown().completions, 1);
     EXPECT_TRUE(Ads().IsReady(Engine::AdKind::Rewarded, MaxAdsManager::Instance()->keys.rewardedID))
@@ -40,12 +38,11 @@ TEST_F(RewardedAdFlow, ClosedBeforeTheEndTheBayStaysLocked) {
     WaitForLoads();
     TapAdsBay();
     Step(FramesPerSecond);
-    Engine::Log::Capture log;
     PressClose();
     Step(10 * FramesPerSecond);
     EXPECT_TRUE(AdsBay().Islock());
     EXPECT_EQ(MaxAdsManager::Instance()->Shown().completions, 0);
-    EXPECT_TRUE(log.Contains("Analytics event reward_show point=place_area action=claim_success")) << "sent whether earned or not";
+    EXPECT_TRUE(AnalyticsSent("reward_show", {{"point", "place_area"}, {"action", "claim_success"}})) << "sent whether earned or not";
 }
 
 // The reward notice that comes a frame after the close still opens the bay, and only once.
