@@ -8,5 +8,7 @@ namespace Analytics {
 
 void LogEvent_load_time(long long seconds);
 void LogEvent_material_in(int amount, CoinInPoint from);
+void LogEvent_play_time(int level, int seconds);
+void LogEvent_level_win(int level);
 
 }  // namespace Analytics

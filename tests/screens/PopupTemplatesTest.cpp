@@ -28,6 +28,11 @@
 #include "screens/shell/PopupGameLoading.h"
 #include "screens/shell/PopupMainMenu.h"
 #include "screens/shell/PopupNoInternet.h"
+#include "screens/flight/PopupCollectCoin.h"
+#include "screens/flight/PopupCollectItem.h"
+#include "screens/flight/FlightPools.h"
+#include "screens/win/PopupNextStage.h"
+#include "screens/win/PopupWin.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -52,6 +57,9 @@ const std::map<std::string, std::function<BasePopup*()>>& PopupClasses() {
         {"PopupGameLoading", [] { return PopupGameLoading::Show(EmptyScene(), {}); }},
         {"PopupMainMenu", [] { return PopupMainMenu::Show({}, {}, {}, {}, {}, {}); }},
         {"PopupNoInternet", [] { return PopupNoInternet::Show(); }},
+        {"PopupWin", [] { PopupWin::Show(3, {}); return PopupWin::Instance(); }},
+        {"PopupCollectCoin", [] { PopupCollectCoin::Collect({0, 0}, 10, glm::vec2(100, 100)); return PopupCollectCoin::Instance(); }},
+        {"PopupCollectItem", [] { PopupCollectItem::Collect({CurrencyType::Sort, 2}, {0, 0}, std::nullopt); return PopupCollectItem::Instance(); }},
     };
     return classes;
 }
@@ -62,6 +70,7 @@ protected:
         Engine::Node* canvas = world.CreateNode("Canvas");
         canvas->AddComponent<Engine::Canvas>();
         manager = world.CreateNode("PopupManager", canvas)->AddComponent<PopupManager>();
+        FlightPools::Create(world);
     }
     PopupManager* manager = nullptr;
 };
@@ -75,6 +84,11 @@ TEST_F(PopupTemplates, EveryTemplateBuildsAndBinds) {
         SCOPED_TRACE(key);
         ++walked;
         // Parts that popups build from, not popups.
+        if (key == "PopupNextStage") {  // the curtain keeps a canvas of its own, outside the manager
+            EXPECT_TRUE(PopupNextStage::Show({}, {}));
+            EXPECT_NE(PopupNextStage::Instance(), nullptr);
+            continue;
+        }
         if (key == "MaskClose" || key == "ToastElement") {
             const auto loaded = Engine::UiTemplate::Load("Popups/" + key);
             ASSERT_TRUE(loaded) << loaded.error;

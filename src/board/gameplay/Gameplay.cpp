@@ -236,7 +236,9 @@ void Gameplay::CheckFail() {
 }
 
 void Gameplay::OnStickmanCleared() {
-    // Stored before the pause: a player who quits while the win shows still finds the next level.
+    // Stored before the pause, with what the level earned: a player who quits while the win shows still
+    // finds the next level and its reward.
+    OnLevelWon.Dispatch(playingLevel);
     SetLevelIndex(playingLevel);
     PlayEffect(winConfetti);
     StartCoroutine(WinSequence());

@@ -33,6 +33,9 @@ public:
 
     // Hooks where the dialogs take over: the level number is the payload.
     static inline Corvan::Framework::BaseEvent<int> OnShowWinPopup;    // the win dialog opens now
+    // The last passenger sat down: the screens queue what the level earned, so that it is stored in the
+    // same save as the level advance that follows at once.
+    static inline Corvan::Framework::BaseEvent<int> OnLevelWon;
     static inline Corvan::Framework::BaseEvent<int> OnLoseSequence;    // the lose sequence starts now
     // A short notice for the HUD's toast: the localisation term of its text.
     static inline Corvan::Framework::BaseEvent<const char*> OnToast;

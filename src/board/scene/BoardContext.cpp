@@ -17,6 +17,7 @@ void RemoveBoardListeners() {
     Car::OnCarExitArea.RemoveAllListeners();
     Car::OnCarEnterArea.RemoveAllListeners();
     Gameplay::OnShowWinPopup.RemoveAllListeners();
+    Gameplay::OnLevelWon.RemoveAllListeners();
     Gameplay::OnLoseSequence.RemoveAllListeners();
     Gameplay::OnToast.RemoveAllListeners();
     Gameplay::OnShowHud.RemoveAllListeners();
