@@ -39,7 +39,7 @@ constexpr const char* Usage =
     "               [--script FILE] [--autoplay] [--frames N | --until-end | --until-popup KEY] [--dump-state FILE] [--digest]\n"
     "               [--screenshot FILE.png] [--size WxH | --width W --height H] [--frame-times] [--mute]\n"
     "               [--audio-out FILE.wav] [--colour-marks] [--clock-offset SECONDS]\n"
-    "               [--sandbox FILE]\n"
+    "               [--sandbox FILE] [--remote-config FILE]\n"
     "       busyard --check-levels [--capture DIR] [--level-list FILE] [--data-dir DIR]\n"
     "       busyard --version | --help\n";
 
@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
                    "Run the game's clock this many seconds ahead (tests and tools; never stored)")
         ->check(WholeNumber<std::int64_t>(0, PlayerDataOptions::MaxClockOffsetSeconds));
     app.add_option("--sandbox", options.sandbox, "Knobs of the outside services' stand-ins, laid over assets/sandbox.json");
+    app.add_option("--remote-config", options.remoteConfig, "Remote configuration values (a JSON object) the sandbox serves");
     app.add_option("--seed", options.seed, "Seed of the shared random generator")->check(WholeNumber<std::uint64_t>(0));
     app.add_option("--script", options.script, "Scripted taps, one per line");
     app.add_flag("--autoplay", options.autoplay, "Let the built-in player tap the buses");

@@ -1,5 +1,6 @@
 #include "app/GameStartup.h"
 
+#include "app/AnalyticsSandboxes.h"
 #include "app/GameAudio.h"
 #include "board/gameplay/Gameplay.h"
 #include "board/scene/BoardBoot.h"
@@ -70,6 +71,7 @@ bool StartGame(Engine::World& world, const GameStartOptions& options, std::strin
                                    .busPassFreeLines = tables.DB_BusPass_Free.Count(),
                                    .busPassIapLines = tables.DB_BusPass_IAP.Count(),
                                    .clockOffsetSeconds = options.clockOffset});
+    if (!InstallSandboxAnalytics(world, dataDir, options.remoteConfig, error)) return false;
     const int level = options.level.value_or(DataManager::Instance()->GameInfoPrefs().LevelReal());
     auto config = PrepareBoard({options.levelList, level});
     if (!config) {

@@ -22,6 +22,7 @@ struct GameStartOptions {
     bool mute = false;                               // the whole mix is silent (the sounds still run)
     bool colourMarks = false;                        // colour-blind marks this run; the stored setting is kept
     std::optional<std::filesystem::path> sandbox;    // knobs laid over the services' shipped stand-in knobs
+    std::optional<std::filesystem::path> remoteConfig;  // values the sandbox remote configuration serves
     std::int64_t clockOffset = 0;                    // seconds the game's clock runs ahead this run (tests, tools)
     const Engine::TimeSource* timeSource = nullptr;  // the machine's clocks when unset; tests set one by hand
 };

@@ -78,13 +78,23 @@ Engine::Outcome<ScriptAction> ParseClock(const std::vector<std::string>& words, 
     return LineResult::Ok(action);
 }
 
+// "remote <ok|fail>".
+Engine::Outcome<ScriptAction> ParseRemote(const std::vector<std::string>& words, ScriptAction action) {
+    using LineResult = Engine::Outcome<ScriptAction>;
+    if (words.size() != 3 || (words[2] != "ok" && words[2] != "fail"))
+        return LineResult::Fail("remote takes how the fetch ends: ok or fail");
+    action.kind = ScriptAction::Kind::Remote;
+    action.succeeded = words[2] == "ok";
+    return LineResult::Ok(action);
+}
+
 // The action of one line, or the reason it is not one.
 Engine::Outcome<ScriptAction> ParseLine(const std::vector<std::string>& words) {
     using LineResult = Engine::Outcome<ScriptAction>;
     ScriptAction action;
     if (const auto why = ReadCount(words[0], action.frame)) return LineResult::Fail("frame " + *why);
     if (words.size() < 2)
-        return LineResult::Fail("an action (tap, tap-bus, tap-ui, wait-popup, wait-board, grant or clock) must follow the frame");
+        return LineResult::Fail("an action (tap, tap-bus, tap-ui, wait-popup, wait-board, grant, clock or remote) must follow the frame");
     const std::string& verb = words[1];
     if (verb == "tap") {
         if (words.size() != 4) return LineResult::Fail("tap takes two numbers: <x> <y>");
@@ -127,8 +137,9 @@ Engine::Outcome<ScriptAction> ParseLine(const std::vector<std::string>& words) {
     }
     if (verb == "grant") return ParseGrant(words, action);
     if (verb == "clock") return ParseClock(words, action);
+    if (verb == "remote") return ParseRemote(words, action);
     return LineResult::Fail("unknown action " + Engine::Strings::Quote(verb) +
-                            " (expected tap, tap-bus, tap-ui, wait-popup, wait-board, grant or clock)");
+                            " (expected tap, tap-bus, tap-ui, wait-popup, wait-board, grant, clock or remote)");
 }
 
 bool ByFrame(const ScriptAction& a, const ScriptAction& b) { return a.frame < b.frame; }

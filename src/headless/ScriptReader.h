@@ -7,7 +7,8 @@
 // BoardSettled.h), "<frame> grant <currency> <amount> <point>" (a reward of a CurrencyType by its value
 // name, a whole number of 0 or more, and the CoinInPoint it comes from, through the reward routing as a
 // win or a shop row grants) or "<frame> clock +<seconds>" (the game's clock moves that far ahead, as
-// --clock-offset does at the start). "#" starts a comment; blank lines are skipped.
+// --clock-offset does at the start) or "<frame> remote <ok|fail>" (the sandbox remote configuration
+// ends its waiting fetch that way, or its next one). "#" starts a comment; blank lines are skipped.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +23,7 @@
 #include "playerdata/economy/RewardInfo.h"
 
 struct ScriptAction {
-    enum class Kind { Tap, TapBus, TapUi, WaitPopup, WaitBoard, Grant, Clock };
+    enum class Kind { Tap, TapBus, TapUi, WaitPopup, WaitBoard, Grant, Clock, Remote };
     // The frame whose input carries the tap, counted from 0 at the start of the run or, after a
     // wait, from the first frame at which what it waits for holds.
     int frame = 0;
@@ -34,6 +35,7 @@ struct ScriptAction {
     RewardInfo grant;                        // Grant: what is granted
     CoinInPoint grantPoint = CoinInPoint::none;  // Grant: where it comes from
     std::int64_t seconds = 0;  // Clock: how far the game's clock moves ahead
+    bool succeeded = false;    // Remote: how the fetch ends
     int line = 0;           // where it stands in the script, for messages
 };
 

@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/scene/Node.h"
+#include "platform/services/SandboxRemoteConfig.h"
 #include "platform/text/Excerpt.h"
 #include "monetisation/RewardRouting.h"
 #include "playerdata/data/DataManager.h"
@@ -57,6 +58,16 @@ bool IsWait(const ScriptAction& action) {
     return action.kind == ScriptAction::Kind::WaitPopup || action.kind == ScriptAction::Kind::WaitBoard;
 }
 
+// The sandbox's waiting fetch ends, or its next one will end, as the line says.
+void AnswerRemote(Engine::World& world, const ScriptAction& action) {
+    auto* sandbox = dynamic_cast<Engine::SandboxRemoteConfig*>(&Engine::RemoteConfigService::Of(world));
+    if (!sandbox) {
+        Engine::Log::Warning("Script: remote {} ignored: no sandbox remote configuration", action.succeeded ? "ok" : "fail");
+        return;
+    }
+    sandbox->Answer(action.succeeded);
+}
+
 }  // namespace
 
 ScriptRun::ScriptRun(const std::vector<ScriptAction>& actions, std::string name, const ScreenProbe* probe)
@@ -70,7 +81,7 @@ std::optional<std::string> ScriptRun::BeforeFrame(Engine::World& world, int fram
     // Counted as frames since `base` (never past `frame`): a line's frame may be as large as an int holds.
     for (; next < actions.size() && actions[next].frame <= frame - base; ++next) {
         const ScriptAction& action = actions[next];
-        if (!IsWait(action) && action.kind != ScriptAction::Kind::Clock) lastTapFrame = frame;
+        if (!IsWait(action) && action.kind != ScriptAction::Kind::Clock && action.kind != ScriptAction::Kind::Remote) lastTapFrame = frame;
         switch (action.kind) {
             case ScriptAction::Kind::Tap:
                 BoardTaps::Tap(world, BoardTaps::FromReferenceScreen(world, action.point));
@@ -78,6 +89,7 @@ std::optional<std::string> ScriptRun::BeforeFrame(Engine::World& world, int fram
             case ScriptAction::Kind::TapBus: TapBus(world, action); break;
             case ScriptAction::Kind::Grant: Grant(action); break;
             case ScriptAction::Kind::Clock: MoveClock(action); break;
+            case ScriptAction::Kind::Remote: AnswerRemote(world, action); break;
             case ScriptAction::Kind::TapUi: {
                 const auto point = probe ? probe->TapPoint(action.target)
                                          : Engine::Outcome<glm::vec2>::Fail("no screens are open");

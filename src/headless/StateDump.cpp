@@ -14,6 +14,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/scene/Node.h"
+#include "platform/services/InstalledService.h"
+#include "platform/services/RemoteConfigService.h"
 #include "platform/storage/AtomicFile.h"
 #include "playerdata/data/DataManager.h"
 #include "playerdata/records/BusPassPrefs.h"
@@ -140,6 +142,14 @@ nlohmann::ordered_json Sounds() {
     return sounds;
 }
 
+// The remote configuration's active values (key to value as the service sent it).
+nlohmann::ordered_json RemoteValues(const Engine::World& world) {
+    nlohmann::ordered_json values = nlohmann::ordered_json::object();
+    if (const auto* installed = world.services.Find<Engine::InstalledService<Engine::RemoteConfigService>>())
+        for (const auto& [key, value] : installed->service->ActiveValues()) values[key] = value;
+    return values;
+}
+
 }  // namespace
 
 nlohmann::ordered_json BoardStateJson(const Engine::World& world, const ScreenProbe* screens) {
@@ -166,6 +176,7 @@ nlohmann::ordered_json BoardStateJson(const Engine::World& world, const ScreenPr
     state["player"] = Player();
     state["bus_pass"] = BusPassState();
     state["sounds"] = Sounds();
+    state["remote"] = RemoteValues(world);
     return state;
 }
 

@@ -13,7 +13,7 @@ class World;
 }
 
 // frame, scene, popups, toasts, level, state, result, buses_on_lot, garages, passengers_left, bays,
-// queue, emoji, player, bus_pass, sounds. `screens` (null when there are none) answers for the scene, popups and
+// queue, emoji, player, bus_pass, sounds, remote. `screens` (null when there are none) answers for the scene, popups and
 // toasts.
 nlohmann::ordered_json BoardStateJson(const Engine::World& world, const ScreenProbe* screens = nullptr);
 // Writes the state whole or not at all; false, with an error line, when it cannot.

@@ -3,11 +3,11 @@
 #include <span>
 
 #include "framework/events/Server.h"
-#include "monetisation/Analytics.h"
 #include "platform/core/Log.h"
 #include "playerdata/data/GameData.h"
 #include "playerdata/records/Saturating.h"
 #include "tables/TableSet.h"
+#include "tables/analytics/FirebaseManager.h"
 
 namespace RewardRouting {
 
@@ -78,7 +78,7 @@ void Credit(GameData& data, const RewardInfo& reward, CoinInPoint point) {
     switch (reward.rewardType) {
         case CurrencyType::Coin:
             stock.AddCoin(reward.number);
-            Analytics::LogEvent_material_in(reward.number, point);
+            FirebaseManager::Instance()->LogEvent_material_in(reward.number, point);
             break;
         case CurrencyType::Shuffle: stock.AddShuffle(reward.number); break;
         case CurrencyType::Sort: stock.AddSort(reward.number); break;

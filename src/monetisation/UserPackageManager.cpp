@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "monetisation/Analytics.h"
 #include "platform/core/Log.h"
 #include "playerdata/data/DataManager.h"
 #include "playerdata/records/Saturating.h"
+#include "tables/analytics/FirebaseManager.h"
 
 void UserPackageManager::Awake() {
     SingletonDontDestroy<UserPackageManager>::Awake();
@@ -24,7 +24,7 @@ void UserPackageManager::CheckShowPackOnStartGame(std::function<void()> onComple
     if (first) {
         isStartSession = false;
         const double seconds = Engine::World::Current().time.time - startTime;
-        Analytics::LogEvent_load_time(static_cast<long long>(std::max(0.0, std::floor(seconds))));
+        FirebaseManager::Instance()->LogEvent_load_time(static_cast<long long>(std::max(0.0, std::floor(seconds))));
     }
     GameData& data = DataManager::Instance()->GameData();
     lstCheck = ChooseOffers(lstUserPackageData, OfferCheck{data, session, packPos, first, max_popup_show_start_session,

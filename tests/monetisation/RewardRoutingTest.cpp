@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "playerdata/data/GameData.h"
 #include "tables/TableSet.h"
+#include "tables/analytics/FirebaseManager.h"
 
 namespace {
 
@@ -38,19 +39,28 @@ struct LineCase {
     bool flies;
 };
 
-class RewardLines : public ::testing::TestWithParam<LineCase> {};
+// Whether the analytics queue holds `event` (as "name a=1 b=2").
+bool Queued(const std::string& event) {
+    for (const auto& item : FirebaseManager::Instance()->Queued())
+        if (item->Describe() == event) return true;
+    return false;
+}
+
+class RewardLines : public ::testing::TestWithParam<LineCase> {
+protected:
+    Engine::World world;
+};
 
 TEST_P(RewardLines, AreCreditedWhenGranted) {
     GameData data;
     data.GameCurrencyPrefs.coin = data.GameCurrencyPrefs.shuffle = data.GameCurrencyPrefs.sort = data.GameCurrencyPrefs.vip = 10;
     data.BusPassPrefs.pumpkin = 10;
     Flights flights;
-    Engine::Log::Capture log;
     EXPECT_TRUE(RewardRouting::ClaimReward(data, GetParam().reward, CoinInPoint::win));
     EXPECT_EQ(Of(data), GetParam().after);
     ASSERT_EQ(flights.seen.size(), GetParam().flies ? 1u : 0u);
     if (GetParam().flies) EXPECT_EQ(flights.seen[0].reward, GetParam().reward);
-    EXPECT_EQ(log.Contains("Analytics event \"material_in\" amount=500 from_m=win"),
+    EXPECT_EQ(Queued("material_in amount=500 from_m=win"),
               GetParam().reward.rewardType == CurrencyType::Coin);
 }
 
@@ -88,6 +98,7 @@ std::vector<CurrencyType> Flown(const Flights& flights) {
 }
 
 TEST(RewardRouting, AShopRowCreditsEveryLineAtOnceAndFliesOnlyItsCoins) {
+    Engine::World world;
     GameData data;
     DB_Shop_Model row;
     row.rewards = {{CurrencyType::Coin, 500}, {CurrencyType::Sort, 2}, {CurrencyType::Pumpkin, 5}, {CurrencyType::NoAds, 1}};
@@ -98,6 +109,7 @@ TEST(RewardRouting, AShopRowCreditsEveryLineAtOnceAndFliesOnlyItsCoins) {
 }
 
 TEST(RewardRouting, APassStepFliesItsCoinsAndBoostersAndSkipsTheRest) {
+    Engine::World world;
     GameData data;
     DB_BusPass_Model row;
     row.rewards = {{CurrencyType::VIP, 1}, {CurrencyType::Coin, 80}, {CurrencyType::Pumpkin, 2}};
@@ -108,11 +120,11 @@ TEST(RewardRouting, APassStepFliesItsCoinsAndBoostersAndSkipsTheRest) {
 }
 
 TEST(RewardRouting, APopupRowGivesItsCoins) {
+    Engine::World world;
     GameData data;
-    Engine::Log::Capture log;
     EXPECT_TRUE(RewardRouting::ClaimReward(data, DB_PopupConfig_Model{PopupConfigType::Win, 40, 1}, CoinInPoint::win));
     EXPECT_EQ(data.GameCurrencyPrefs.coin, 40);
-    EXPECT_TRUE(log.Contains("Analytics event \"material_in\" amount=40 from_m=win"));
+    EXPECT_TRUE(Queued("material_in amount=40 from_m=win"));
     EXPECT_FALSE(RewardRouting::ClaimReward(data, DB_PopupConfig_Model{PopupConfigType::Win, -40, 1}, CoinInPoint::win));
     EXPECT_EQ(data.GameCurrencyPrefs.coin, 40);
 }
@@ -129,6 +141,7 @@ TEST(RewardRouting, ARowWithOneBadLineGrantsNothing) {
 
 // A missed row must not be answered with the default row: that would grant another product's goods.
 TEST(RewardRouting, GrantsByKeyRefuseARowTheTableLacks) {
+    Engine::World world;
     TableSet tables;
     DB_Shop_Model coins;
     coins.rewards = {{CurrencyType::Coin, 500}};

@@ -11,6 +11,7 @@
 #include "platform/core/World.h"
 #include "platform/storage/StorageTestFolder.h"
 #include "playerdata/data/DataManager.h"
+#include "tables/analytics/FirebaseManager.h"
 
 namespace {
 
@@ -53,9 +54,9 @@ TEST_F(UserPackageManagerTest, TheOfferOpensAfterTheOverlayAndTheContinuationWai
     RecordingScreens screens;
     sequencer->SetScreens(&screens);
     int completed = 0;
-    Engine::Log::Capture log;
     sequencer->CheckShowPackOnStartGame([&] { ++completed; });
-    EXPECT_TRUE(log.Contains("Analytics event \"load_time\""));
+    ASSERT_FALSE(FirebaseManager::Instance()->Queued().empty());
+    EXPECT_EQ(FirebaseManager::Instance()->Queued().back()->Describe(), "load_time load_time=0");
     EXPECT_EQ(data->UserInfoPrefs().countUnlockSlot, 0);  // reset after the choice was made with it
     StepSeconds(0.1f);
     EXPECT_EQ(screens.calls, (std::vector<std::string>{"block 2"}));

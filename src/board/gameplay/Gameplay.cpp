@@ -27,6 +27,7 @@
 #include "platform/tween/Tween.h"
 #include "playerdata/data/DataManager.h"
 #include "tables/DataConnector.h"
+#include "tables/analytics/FirebaseManager.h"
 
 namespace {
 constexpr float TapRayLength = 1000.0f;
@@ -42,11 +43,11 @@ void Gameplay::SetLevelIndex(int index) {
 
 void Gameplay::OnNextButton(bool backToMainMenu) {
     SetLevelIndex(playingLevel);
-    if (backToMainMenu && !OnBackToMainMenu._callback.empty()) {
+    if (backToMainMenu && !OnBackToMainMenu._callback.empty())
         BackToMainMenu();
-        return;
-    }
-    ReplayTransition();
+    else
+        ReplayTransition();
+    FirebaseManager::Instance()->LogEvent_level_win();
 }
 
 void Gameplay::BackToMainMenu() {
@@ -92,6 +93,7 @@ void Gameplay::Shop() { Engine::Log::Info("Shop pressed: the shop screen comes w
 void Gameplay::Setting() { Engine::Log::Info("Settings pressed: the settings screen comes with the settings"); }
 
 void Gameplay::Replay() {
+    FirebaseManager::Instance()->LogEventSurrender(board ? board->GetPercent() : 100);
     Engine::Log::Info("Replay pressed: level {} is played again ({}% of the passengers left)", playingLevel,
                       board ? board->GetPercent() : 100);
     if (OnPlayReplayAnimation._callback.empty())
@@ -141,6 +143,8 @@ void Gameplay::Start() {
     if (isHardLevel) Engine::Log::Info("Level {} is a hard level", playingLevel);
     countRevival = 0;
     timePlayGame = Engine::Time::unscaledTime();
+    FirebaseManager::Instance()->LogEventProperties_Level(playingLevel);
+    FirebaseManager::Instance()->LogEvent_level_start(playingLevel);
 }
 
 bool Gameplay::ChooseLevel() {
@@ -238,6 +242,7 @@ void Gameplay::CheckFail() {
 void Gameplay::OnStickmanCleared() {
     // Stored before the pause, with what the level earned: a player who quits while the win shows still
     // finds the next level and its reward.
+    FirebaseManager::Instance()->LogEvent_play_time(static_cast<long long>(Engine::Time::unscaledTime() - timePlayGame));
     OnLevelWon.Dispatch(playingLevel);
     SetLevelIndex(playingLevel);
     PlayEffect(winConfetti);
@@ -259,5 +264,6 @@ void Gameplay::LoseSequence() {
     Engine::Log::Info("Level {} lost: the lose sequence starts ({}% of the passengers left)", playingLevel,
                       board ? board->GetPercent() : 100);
     Corvan::Framework::AudioManager::Play("LoseGame");
+    FirebaseManager::Instance()->LogEvent_level_lose(board ? board->GetPercent() : 100);
     OnLoseSequence.Dispatch(playingLevel);
 }

@@ -19,13 +19,11 @@
 #include "screens/hud/UIReplay.h"
 #include "screens/popup/PopupBinder.h"
 #include "screens/shell/PackButtons.h"
+#include "tables/analytics/FirebaseManager.h"
 
 namespace {
 
 using Corvan::Framework::Server;
-
-// The analytics service comes with its issue; until then the event is a log line.
-void LogEvent(const char* name) { Engine::Log::Info("Analytics event \"{}\"", name); }
 
 }  // namespace
 
@@ -223,10 +221,10 @@ void PopupGamePlay::ButtonClose() { Dismiss(); }
 
 void PopupGamePlay::ButtonShop() {
     RunAction(onShop);
-    LogEvent("shop_button_click");
+    FirebaseManager::Instance()->LogEvent("shop_button_click");
 }
 
 void PopupGamePlay::ButtonCoinClick() {
     RunAction(onShop);
-    LogEvent("shop_coin_click");
+    FirebaseManager::Instance()->LogEvent("shop_coin_click");
 }

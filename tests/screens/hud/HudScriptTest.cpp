@@ -1,5 +1,6 @@
 // The HUD from a player's seat: the game run headless from start-up, its buttons pressed by script
 // lines through the real hit test, and what each press did read from the log and the state dump.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -9,6 +10,7 @@
 #include "app/HeadlessGame.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "support/AnalyticsLines.h"
 #include "support/BoardHarness.h"
 
 namespace {
@@ -76,7 +78,8 @@ TEST_F(HudScript, TheCoinCounterOpensTheShopToo) {
     const Engine::Log::Capture log;
     ASSERT_EQ(Play("2 wait-popup PopupGamePlay\n3 tap-ui PopupGamePlay/Safe/Top/ButtonCoin\n", 10), 0);
     EXPECT_TRUE(log.Contains("Shop pressed"));
-    EXPECT_TRUE(log.Contains("\"shop_coin_click\""));
+    const std::vector<std::string> events = AnalyticsEventNames(dir);
+    EXPECT_NE(std::ranges::find(events, "shop_coin_click"), events.end());
 }
 
 // A missing, hidden or covered node is refused with the line and the reason; the run stops there with

@@ -1,11 +1,14 @@
 // Arriving on the home page hands over to the offer sequencer once the reward collection is over: on
 // the first calendar day the session start shows nothing, on a later one the Starter offer opens.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "ShellFixture.h"
 #include "monetisation/UserPackageManager.h"
 #include "platform/core/Log.h"
 #include "playerdata/data/DataManager.h"
+#include "support/AnalyticsLines.h"
 
 namespace {
 
@@ -23,7 +26,8 @@ protected:
 TEST_F(OfferOnArrival, TheFirstDayShowsNoOfferAtTheSessionStart) {
     Engine::Log::Capture log;
     Arrive(0);
-    EXPECT_TRUE(log.Contains("Analytics event \"load_time\""));
+    const std::vector<std::string> events = AnalyticsEventNames(dataDir.Path());
+    EXPECT_NE(std::ranges::find(events, "load_time"), events.end());
     EXPECT_FALSE(log.Contains("Offer sequencer: would open"));
     EXPECT_FALSE(UserPackageManager::Instance()->isStartSession);
 }
