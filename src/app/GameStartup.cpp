@@ -2,6 +2,7 @@
 
 #include "app/AnalyticsSandboxes.h"
 #include "app/GameAudio.h"
+#include "app/SandboxAds.h"
 #include "board/gameplay/Gameplay.h"
 #include "board/scene/BoardBoot.h"
 #include "board/scene/BoardContext.h"
@@ -84,6 +85,7 @@ bool StartGame(Engine::World& world, const GameStartOptions& options, std::strin
     Engine::ConnectivityCheck::Of(world).SetOffline(options.offline);
     if (options.offline) Engine::Log::Info("Offline: every connectivity check fails at once");
     InstallGameAudio(world, level == 1, options.mute);
+    InstallSandboxAds(world);
     BoardContext::Of(world).colourMarks = options.colourMarks;
     RegisterShellScenes(world, *config);
     HudHooks::Install();

@@ -6,6 +6,8 @@
 #include <limits>
 #include <optional>
 #include <sstream>
+#include <string_view>
+#include <utility>
 
 #include "platform/text/Excerpt.h"
 #include "platform/text/TextFile.h"
@@ -88,13 +90,36 @@ Engine::Outcome<ScriptAction> ParseRemote(const std::vector<std::string>& words,
     return LineResult::Ok(action);
 }
 
+// "ad <fill|nofill|late N|never|fail|reward|close|skip>".
+Engine::Outcome<ScriptAction> ParseAd(const std::vector<std::string>& words, ScriptAction action) {
+    using LineResult = Engine::Outcome<ScriptAction>;
+    using Steer = ScriptAction::AdSteer;
+    static constexpr std::pair<std::string_view, Steer> Steers[] = {
+        {"fill", Steer::Fill},   {"nofill", Steer::NoFill}, {"never", Steer::Never}, {"fail", Steer::Fail},
+        {"reward", Steer::Reward}, {"close", Steer::Close},  {"skip", Steer::Close}};
+    action.kind = ScriptAction::Kind::Ad;
+    if (words.size() == 4 && words[2] == "late") {
+        if (const auto why = ReadCount(words[3], action.seconds)) return LineResult::Fail("ad late seconds " + *why);
+        if (action.seconds > 86400) return LineResult::Fail("ad late seconds " + Engine::Strings::Quote(words[3]) + " are too many: at most 86400");
+        action.ad = Steer::Late;
+        return LineResult::Ok(action);
+    }
+    if (words.size() == 3)
+        for (const auto& [name, steer] : Steers)
+            if (words[2] == name) {
+                action.ad = steer;
+                return LineResult::Ok(action);
+            }
+    return LineResult::Fail("ad takes one of fill, nofill, late <seconds>, never, fail, reward, close or skip");
+}
+
 // The action of one line, or the reason it is not one.
 Engine::Outcome<ScriptAction> ParseLine(const std::vector<std::string>& words) {
     using LineResult = Engine::Outcome<ScriptAction>;
     ScriptAction action;
     if (const auto why = ReadCount(words[0], action.frame)) return LineResult::Fail("frame " + *why);
     if (words.size() < 2)
-        return LineResult::Fail("an action (tap, tap-bus, tap-ui, wait-popup, wait-board, grant, clock or remote) must follow the frame");
+        return LineResult::Fail("an action (tap, tap-bus, tap-ui, wait-popup, wait-board, grant, clock, remote or ad) must follow the frame");
     const std::string& verb = words[1];
     if (verb == "tap") {
         if (words.size() != 4) return LineResult::Fail("tap takes two numbers: <x> <y>");
@@ -138,8 +163,9 @@ Engine::Outcome<ScriptAction> ParseLine(const std::vector<std::string>& words) {
     if (verb == "grant") return ParseGrant(words, action);
     if (verb == "clock") return ParseClock(words, action);
     if (verb == "remote") return ParseRemote(words, action);
+    if (verb == "ad") return ParseAd(words, action);
     return LineResult::Fail("unknown action " + Engine::Strings::Quote(verb) +
-                            " (expected tap, tap-bus, tap-ui, wait-popup, wait-board, grant, clock or remote)");
+                            " (expected tap, tap-bus, tap-ui, wait-popup, wait-board, grant, clock, remote or ad)");
 }
 
 bool ByFrame(const ScriptAction& a, const ScriptAction& b) { return a.frame < b.frame; }

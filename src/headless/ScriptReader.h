@@ -6,9 +6,11 @@
 // after it count from then) or "<frame> wait-board" (the same, until the board stands still: see
 // BoardSettled.h), "<frame> grant <currency> <amount> <point>" (a reward of a CurrencyType by its value
 // name, a whole number of 0 or more, and the CoinInPoint it comes from, through the reward routing as a
-// win or a shop row grants) or "<frame> clock +<seconds>" (the game's clock moves that far ahead, as
-// --clock-offset does at the start) or "<frame> remote <ok|fail>" (the sandbox remote configuration
-// ends its waiting fetch that way, or its next one). "#" starts a comment; blank lines are skipped.
+// win or a shop row grants), "<frame> clock +<seconds>" (the game's clock moves that far ahead, as
+// --clock-offset does at the start), "<frame> remote <ok|fail>" (the sandbox remote configuration
+// ends its waiting fetch that way, or its next one) or "<frame> ad <fill|nofill|late N|never|fail|
+// reward|close|skip>" (steers the ad sandbox: see AdSandbox.h). "#" starts a comment; blank lines are
+// skipped.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +25,10 @@
 #include "playerdata/economy/RewardInfo.h"
 
 struct ScriptAction {
-    enum class Kind { Tap, TapBus, TapUi, WaitPopup, WaitBoard, Grant, Clock, Remote };
+    enum class Kind { Tap, TapBus, TapUi, WaitPopup, WaitBoard, Grant, Clock, Remote, Ad };
+    // Ad: later loads fill, answer no-fill, answer after `seconds` or never; the next show fails; the
+    // ad on screen is watched to its end and closed, or closed where it stands (skip is close).
+    enum class AdSteer { Fill, NoFill, Late, Never, Fail, Reward, Close };
     // The frame whose input carries the tap, counted from 0 at the start of the run or, after a
     // wait, from the first frame at which what it waits for holds.
     int frame = 0;
@@ -34,8 +39,9 @@ struct ScriptAction {
     std::string target;     // TapUi: "<Key>/<node path>"; WaitPopup: the popup's key
     RewardInfo grant;                        // Grant: what is granted
     CoinInPoint grantPoint = CoinInPoint::none;  // Grant: where it comes from
-    std::int64_t seconds = 0;  // Clock: how far the game's clock moves ahead
+    std::int64_t seconds = 0;  // Clock: how far the game's clock moves ahead; Ad late: the load's seconds
     bool succeeded = false;    // Remote: how the fetch ends
+    AdSteer ad = AdSteer::Fill;  // Ad
     int line = 0;           // where it stands in the script, for messages
 };
 

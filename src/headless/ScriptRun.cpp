@@ -8,6 +8,7 @@
 #include "headless/ScreenProbe.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/services/AdSandbox.h"
 #include "platform/scene/Node.h"
 #include "platform/services/SandboxRemoteConfig.h"
 #include "platform/text/Excerpt.h"
@@ -46,6 +47,26 @@ void Grant(const ScriptAction& action) {
 void MoveClock(const ScriptAction& action) {
     if (DataManager::HasInstance()) DataManager::Instance()->MoveClock(action.seconds);
     else Engine::Log::Warning("Script frame {}: no player data is open, clock skipped", action.frame);
+}
+
+void SteerAd(Engine::World& world, const ScriptAction& action) {
+    using Steer = ScriptAction::AdSteer;
+    Engine::AdSandbox* ads = Engine::AdSandbox::Find(world);
+    if (!ads) {
+        Engine::Log::Warning("Script frame {}: no ad sandbox is installed, ad skipped", action.frame);
+        return;
+    }
+    bool done = true;
+    switch (action.ad) {
+        case Steer::Fill: ads->SetFill(true); break;
+        case Steer::NoFill: ads->SetFill(false); break;
+        case Steer::Late: ads->SetLoadSeconds(static_cast<double>(action.seconds)); break;
+        case Steer::Never: ads->SetNeverAnswer(); break;
+        case Steer::Fail: ads->FailNextShow(); break;
+        case Steer::Reward: done = ads->WatchToEnd() && ads->Close(); break;
+        case Steer::Close: done = ads->Close(); break;
+    }
+    if (!done) Engine::Log::Warning("Script frame {}: no ad is showing, ad skipped", action.frame);
 }
 
 bool WaitIsOver(const ScriptAction& wait, const ScreenProbe* probe) {
@@ -90,6 +111,7 @@ std::optional<std::string> ScriptRun::BeforeFrame(Engine::World& world, int fram
             case ScriptAction::Kind::Grant: Grant(action); break;
             case ScriptAction::Kind::Clock: MoveClock(action); break;
             case ScriptAction::Kind::Remote: AnswerRemote(world, action); break;
+            case ScriptAction::Kind::Ad: SteerAd(world, action); break;
             case ScriptAction::Kind::TapUi: {
                 const auto point = probe ? probe->TapPoint(action.target)
                                          : Engine::Outcome<glm::vec2>::Fail("no screens are open");

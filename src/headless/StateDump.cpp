@@ -4,6 +4,7 @@
 #include "headless/ScreenProbe.h"
 #include "board/gameplay/Gameplay.h"
 #include "framework/audio/AudioManager.h"
+#include "monetisation/ads/MaxAdsManager.h"
 #include "passengers/bays/ExitArea.h"
 #include "passengers/bays/PlaceArea.h"
 #include "passengers/emoji/EmojiManager.h"
@@ -16,6 +17,7 @@
 #include "platform/scene/Node.h"
 #include "platform/services/InstalledService.h"
 #include "platform/services/RemoteConfigService.h"
+#include "platform/services/AdSandbox.h"
 #include "platform/storage/AtomicFile.h"
 #include "playerdata/data/DataManager.h"
 #include "playerdata/records/BusPassPrefs.h"
@@ -126,6 +128,36 @@ nlohmann::ordered_json BusPassState() {
             {"seconds_left", BusPass::SecondsLeft(state)}};
 }
 
+// One kind of ad: the sandbox's loads and the manager's retry, when each exists.
+nlohmann::ordered_json AdKindState(const Engine::AdSandbox* sandbox, const MaxAdsManager* manager, Engine::AdKind kind) {
+    nlohmann::ordered_json state;
+    const std::string& unit = kind == Engine::AdKind::Interstitial ? manager->keys.interstitialID : manager->keys.rewardedID;
+    state["loaded"] = sandbox && sandbox->IsReady(kind, unit);
+    const Engine::AdSandbox::Counts counts = sandbox ? sandbox->CountsOf(kind) : Engine::AdSandbox::Counts{};
+    state["loads"] = counts.loads;
+    state["no_fills"] = counts.noFills;
+    state["display_failures"] = counts.displayFailures;
+    state["shown"] = kind == Engine::AdKind::Interstitial ? manager->Shown().interstitialsShown : manager->Shown().rewardedShown;
+    state["retry_attempt"] = kind == Engine::AdKind::Interstitial ? manager->retryAttemptInterstitial : manager->retryAttemptRewarded;
+    const std::optional<double> retry = manager->RetryIn(kind);
+    state["retry_in"] = retry ? nlohmann::ordered_json(*retry) : nlohmann::ordered_json(nullptr);
+    return state;
+}
+
+// The ads as the manager and the sandbox see them; null before the manager exists.
+nlohmann::ordered_json AdsState(const Engine::World& world) {
+    if (!MaxAdsManager::HasInstance()) return nullptr;
+    const MaxAdsManager* manager = MaxAdsManager::Instance();
+    const Engine::AdSandbox* sandbox = Engine::AdSandbox::Find(world);
+    const auto& showing = sandbox ? sandbox->Current() : std::nullopt;
+    return {{"interstitial", AdKindState(sandbox, manager, Engine::AdKind::Interstitial)},
+            {"rewarded", AdKindState(sandbox, manager, Engine::AdKind::Rewarded)},
+            {"banner", manager->BannerShown()},
+            {"showing", showing ? nlohmann::ordered_json(Engine::AdKindName(showing->kind)) : nlohmann::ordered_json(nullptr)},
+            {"rewards", sandbox ? sandbox->Rewards() : 0},
+            {"completions", manager->Shown().completions}};
+}
+
 // The open popups, the top one first.
 nlohmann::ordered_json Popups(const ScreenProbe& screens) {
     nlohmann::ordered_json popups = nlohmann::ordered_json::array();
@@ -175,6 +207,7 @@ nlohmann::ordered_json BoardStateJson(const Engine::World& world, const ScreenPr
     state["emoji"] = Emoji();
     state["player"] = Player();
     state["bus_pass"] = BusPassState();
+    state["ads"] = AdsState(world);
     state["sounds"] = Sounds();
     state["remote"] = RemoteValues(world);
     return state;

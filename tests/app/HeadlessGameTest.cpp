@@ -82,7 +82,7 @@ TEST(BoardScript, QuotesAShortEscapedPrefixOfAHugeOrBinaryWord) {
     std::istringstream binary("5 \x01\xff\x1b[2J 1 2\n");
     script = ReadScript(binary, "s");
     ASSERT_FALSE(script);
-    EXPECT_EQ(script.error, R"(s:1: unknown action "\x01\xFF\x1B[2J" (expected tap, tap-bus, tap-ui, wait-popup, wait-board, grant, clock or remote))");
+    EXPECT_EQ(script.error, R"(s:1: unknown action "\x01\xFF\x1B[2J" (expected tap, tap-bus, tap-ui, wait-popup, wait-board, grant, clock, remote or ad))");
 }
 
 TEST(BoardScript, ReadsTapsAndBusTapsInFrameOrder) {

@@ -15,6 +15,7 @@
 #include "framework/events/FrameworkEvents.h"
 #include "framework/events/Server.h"
 #include "platform/ui/Image.h"
+#include "screens/ads/PopupSandboxAd.h"
 #include "screens/hud/PopupGamePlay.h"
 #include "screens/hud/PopupGameplayToast.h"
 #include "screens/popup/PopupBlockOperation.h"
@@ -60,6 +61,7 @@ const std::map<std::string, std::function<BasePopup*()>>& PopupClasses() {
         {"PopupWin", [] { PopupWin::Show(3, {}); return PopupWin::Instance(); }},
         {"PopupCollectCoin", [] { PopupCollectCoin::Collect({0, 0}, 10, glm::vec2(100, 100)); return PopupCollectCoin::Instance(); }},
         {"PopupCollectItem", [] { PopupCollectItem::Collect({CurrencyType::Sort, 2}, {0, 0}, std::nullopt); return PopupCollectItem::Instance(); }},
+        {"PopupSandboxAd", [] { PopupSandboxAd::Show(Engine::AdKind::Rewarded); return PopupSandboxAd::Instance(); }},
     };
     return classes;
 }

@@ -1,6 +1,6 @@
 // What the boot scene needs of the ad service: hand it the account key, start its initialisation and
-// ask whether it has finished. The ad services install theirs per world; until then the world's answer
-// is a stand-in that is ready at once.
+// ask whether it has finished. The world's ad mediation service (AdMediation.h) answers it; with none
+// installed, a stand-in that is ready at once does.
 #pragma once
 
 #include <memory>
@@ -18,7 +18,7 @@ public:
     // True once the service reported initialised.
     virtual bool IsInitialised() const = 0;
 
-    // The world's ad service (the ready-at-once stand-in when none is installed).
+    // The one installed here, else the world's ad mediation service, else the ready-at-once stand-in.
     static AdServiceReadiness& Of(World& world);
     static void Install(World& world, std::unique_ptr<AdServiceReadiness> service);
 };

@@ -4,6 +4,8 @@
 #include "monetisation/RewardRouting.h"
 #include "monetisation/UserPackageManager.h"
 #include "passengers/queue/NumberDisplayBoard.h"
+#include "monetisation/ads/AdAnalytics.h"
+#include "monetisation/ads/MaxAdsManager.h"
 #include "platform/core/Log.h"
 #include "platform/net/ConnectivityCheck.h"
 #include "playerdata/data/DataManager.h"
@@ -112,19 +114,36 @@ Engine::Task Manager::CheckInternet(std::function<void()> onConnected) {
 
 void Manager::ShowBanner() {
     if (NoAdsOwned()) return;
-    Engine::Log::Info("Banner requested: no ad service yet");
+    MaxAdsManager& ads = *MaxAdsManager::Instance();
+    ads.ShowBanner(ads.keys.bannerID);
 }
 
-void Manager::HideBanner() { Engine::Log::Info("Banner hidden"); }
+void Manager::HideBanner() {
+    MaxAdsManager& ads = *MaxAdsManager::Instance();
+    ads.HideBanner(ads.keys.bannerID);
+}
 
-void Manager::ShowInterstitialAd(InterPoint point, const std::string&, std::function<void()>) {
+void Manager::ShowInterstitialAd(InterPoint point, const std::string&, std::function<void()> onComplete) {
     if (NoAdsOwned()) return;
+    AdAnalytics::InterCall();
+    MaxAdsManager& ads = *MaxAdsManager::Instance();
+    // The account has one interstitial unit: the caller's is not used.
+    const std::string& unit = ads.keys.interstitialID;
+    if (!ads.IsShowPopupDefault(unit)) return;
     interPoint = point;
-    Engine::Log::Info("Interstitial requested at {}: no ad service yet", EnumName(point));
+    ads.interPoint = point;
+    ads.ShowInterstitialAd(unit, std::move(onComplete));
+    DataManager::Instance()->UserInfoPrefs().SetCountInterstitial();
 }
 
-void Manager::ShowRewardedAd(RewardPoint point, int progressPercent, const std::string&, std::function<void()>) {
+void Manager::ShowRewardedAd(RewardPoint point, int progressPercent, const std::string& unit,
+                             std::function<void()> onComplete) {
     rewardPoint = point;
     progress = progressPercent;
-    Engine::Log::Info("Rewarded ad requested at {}: no ad service yet", EnumName(point));
+    MaxAdsManager& ads = *MaxAdsManager::Instance();
+    ads.rewardPoint = point;
+    ads.progress = progressPercent;
+    ads.ShowRewardedAd(unit.empty() ? ads.keys.rewardedID : unit, std::move(onComplete));
+    AdAnalytics::RewardShow(point, AdsAction::click_ad, 0);
+    AdAnalytics::RewardedCall();
 }

@@ -41,8 +41,10 @@ public:
     // dropped, and so is the answer of a check whose scene is gone.
     void InternetConnected(std::function<void()> onConnected);
 
-    // Ad entry points. No ad service is wired in yet: each logs what it was asked and shows nothing,
-    // and never runs its completion.
+    // Ad entry points, through MaxAdsManager. With No Ads owned there is no banner and no interstitial.
+    // An interstitial shows when one is ready and the interval has passed; its completion runs when it
+    // closes. A rewarded request's completion runs only once its reward is earned; an empty unit means
+    // the account's rewarded unit.
     void ShowBanner();
     void HideBanner();
     void ShowInterstitialAd(InterPoint point, const std::string& unit, std::function<void()> onComplete);

@@ -14,6 +14,7 @@ void ShellFixture::Start(int storedLevel, std::optional<int> level) {
     options.dataDir = dataDir.Path();
     options.levelList = list;
     options.level = level;
+    options.sandbox = sandbox;
     std::string error;
     ASSERT_TRUE(StartGame(world, options, error)) << error;
     if (!level) DataManager::Instance()->GameInfoPrefs().level = storedLevel - 1;

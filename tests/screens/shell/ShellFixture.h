@@ -25,4 +25,5 @@ protected:
     void Click(const Engine::Node* node);
 
     std::filesystem::path list = WriteOneBusList(dataDir.Path() / "list.json");
+    std::optional<std::filesystem::path> sandbox;  // laid over the services' shipped knobs
 };
