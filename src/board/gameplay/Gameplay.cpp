@@ -242,7 +242,6 @@ void Gameplay::CheckFail() {
 void Gameplay::OnStickmanCleared() {
     // Stored before the pause, with what the level earned: a player who quits while the win shows still
     // finds the next level and its reward.
-    FirebaseManager::Instance()->LogEvent_play_time(static_cast<long long>(Engine::Time::unscaledTime() - timePlayGame));
     OnLevelWon.Dispatch(playingLevel);
     SetLevelIndex(playingLevel);
     PlayEffect(winConfetti);
@@ -255,6 +254,7 @@ Engine::Task Gameplay::WinSequence() {
     result = BoardResult::Won;
     inputBlocked = true;  // the win dialog covers the board from here on
     Engine::Log::Info("Level {} won: the win dialog opens", playingLevel);
+    FirebaseManager::Instance()->LogEvent_play_time(static_cast<long long>(Engine::Time::unscaledTime() - timePlayGame));
     OnShowWinPopup.Dispatch(playingLevel);
 }
 
