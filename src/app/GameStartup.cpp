@@ -17,6 +17,7 @@
 #include "playerdata/data/ResetPlayerData.h"
 #include "tables/DataConnector.h"
 #include "screens/hud/HudHooks.h"
+#include "screens/shell/LevelStartOffers.h"
 #include "screens/shell/ShellScenes.h"
 #include "screens/flight/FlightHooks.h"
 #include "screens/flight/FlightPools.h"
@@ -94,6 +95,7 @@ bool StartGame(Engine::World& world, const GameStartOptions& options, std::strin
     FlightPools::Create(world);
     FlightHooks::Install();
     WinFlowHooks::Install();
+    LevelStartOffers::Install();
     if (options.level) OpenBoard(world, *config, level);
     else BuildBootScene(world);
     return true;

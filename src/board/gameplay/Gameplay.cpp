@@ -141,6 +141,7 @@ void Gameplay::Start() {
     if (ChooseLevel()) LoadLevel(*currentLevel);
     isHardLevel = tables.IsHardLevel(playingLevel);
     if (isHardLevel) Engine::Log::Info("Level {} is a hard level", playingLevel);
+    OnOpeningOffers.Dispatch(*this);
     countRevival = 0;
     timePlayGame = Engine::Time::unscaledTime();
     FirebaseManager::Instance()->LogEventProperties_Level(playingLevel);

@@ -50,6 +50,9 @@ public:
     // The stage transition: the screens cover the screen with their curtain and call LoadBoardScene once
     // it is covered. With no listener the board scene loads at once.
     static inline Corvan::Framework::BaseEvent<> OnStageTransition;
+    // The board has laid its level out: the shell asks the offer sequencer whether an offer opens before
+    // play (when the board follows another), and shows the hard-level notice.
+    static inline Corvan::Framework::BaseEvent<Gameplay&> OnOpeningOffers;
 
     // Scene objects, set by the scene builder.
     ::ExitArea* exitArea = nullptr;

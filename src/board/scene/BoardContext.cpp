@@ -24,6 +24,7 @@ void RemoveBoardListeners() {
     Gameplay::OnPlayReplayAnimation.RemoveAllListeners();
     Gameplay::OnBackToMainMenu.RemoveAllListeners();
     Gameplay::OnStageTransition.RemoveAllListeners();
+    Gameplay::OnOpeningOffers.RemoveAllListeners();
     StickmanQueue::OnStickmanSpawnDone.RemoveAllListeners();
     NumberDisplayBoard::OnStickmanCleared.RemoveAllListeners();
     Corvan::Framework::Server::RemoveAllListeners();
