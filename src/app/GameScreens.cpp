@@ -11,6 +11,7 @@
 #include "screens/popup/PopupManager.h"
 #include "screens/shell/PopupMainMenu.h"
 #include "screens/shell/SceneKeys.h"
+#include "screens/ads/PopupSandboxAd.h"
 #include "screens/win/PopupWin.h"
 #include "platform/ui/Button.h"
 
@@ -109,6 +110,8 @@ Engine::Outcome<glm::vec2> GameScreens::TapPoint(std::string_view path) const {
 }
 
 std::optional<std::string> GameScreens::PressTowardsBoard() const {
+    // An ad over the screen first: a player closes it to go on.
+    if (IsPopupOpen(PopupSandboxAd::KeyName())) return PopupSandboxAd::KeyName() + "/ButtonClose";
     if (SceneName() == SceneKeys::MainMenu && IsPopupOpen(PopupMainMenu::KeyName()))
         return PopupMainMenu::KeyName() + "/ButtonPlay";
     if (const PopupWin* win = PopupWin::Instance(); win && win->stage == PopupWin::Stage::Buttons && IsPopupOpen(PopupWin::KeyName())) {

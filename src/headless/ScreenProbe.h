@@ -28,8 +28,8 @@ public:
     // the node is hidden, or the hit test finds another node at its centre.
     virtual Engine::Outcome<glm::vec2> TapPoint(std::string_view path) const = 0;
     // The node ("<Key>/<node path>") a player presses on this screen to get on to the board (the home
-    // page's play button, the win dialog's Next or Continue); none on the board itself or while a
-    // screen is on its way.
+    // page's play button, the win dialog's Next or Continue, an ad's close button); none on the board
+    // itself or while a screen is on its way.
     virtual std::optional<std::string> PressTowardsBoard() const = 0;
     // The open end-of-level dialog with its figures (the win dialog's level, coins, pumpkins, stage,
     // whether it offers the doubling), or null when none is open.
