@@ -58,13 +58,20 @@ int Manager::GetRoadPercent() {
     return board && board->Board() ? 100 - board->Board()->GetPercent() : 0;
 }
 
-void Manager::RegisterCoinCollect(CoinValidate* counter) { coinCollect = counter; }
-
-void Manager::UnregisterCoinCollect(CoinValidate* counter) {
-    if (coinCollect.Get() == counter) coinCollect = {};
+void Manager::RegisterCoinCollect(CoinValidate* counter) {
+    UnregisterCoinCollect(counter);
+    lstCoinCollect.emplace_back(counter);
 }
 
-CoinValidate* Manager::CoinCollect() const { return coinCollect.Get(); }
+void Manager::UnregisterCoinCollect(CoinValidate* counter) {
+    std::erase_if(lstCoinCollect, [counter](const Engine::Handle<CoinValidate>& h) { return !h.Get() || h.Get() == counter; });
+}
+
+CoinValidate* Manager::CoinCollect() const {
+    for (auto it = lstCoinCollect.rbegin(); it != lstCoinCollect.rend(); ++it)
+        if (CoinValidate* counter = it->Get()) return counter;
+    return nullptr;
+}
 
 void Manager::Start() {
     startTime = Engine::World::Current().time.time;

@@ -64,7 +64,7 @@ public:
     // The cleared share of the board on screen (0 outside a board), sent with rewarded-ad requests.
     static int GetRoadPercent();
 
-    // The coin counter that coin flights aim at: the one enabled last, until it is disabled.
+    // The coin counter that coin flights aim at: the one enabled last of those still enabled.
     void RegisterCoinCollect(CoinValidate* counter);
     void UnregisterCoinCollect(CoinValidate* counter);
     CoinValidate* CoinCollect() const;
@@ -74,6 +74,7 @@ protected:
     void Start() override;
 
 private:
-    Engine::Handle<CoinValidate> coinCollect;
+    // The enabled counters, latest last: hiding the top one hands the flights back to the one below.
+    std::vector<Engine::Handle<CoinValidate>> lstCoinCollect;
     Engine::Task CheckInternet(std::function<void()> onConnected);
 };
