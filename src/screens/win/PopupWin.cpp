@@ -82,6 +82,7 @@ void PopupWin::Bind(Corvan::Framework::PopupBinder& binder) {
     binder.Bind("NewFeature/Lock", objLock);
     binder.Bind("NewFeature/LockBreak", animLockBreak);
     if (!binder.Ok()) return;
+    carParked = RectOf(car)->anchoredPosition;
     objNext->onClick.AddListener([this] { ButtonNextLevel(); });
     objContinue->onClick.AddListener([this] { ButtonNextLevel(); });
     objVideo->onClick.AddListener([this] { ButtonX2Reward(); });
@@ -129,9 +130,10 @@ Engine::Task PopupWin::DriveIn() {
         Corvan::Framework::PlayScreenSound("Trumpets");
     }
     Engine::RectTransform* carRect = RectOf(car);
-    const glm::vec2 parked = carRect->anchoredPosition;
-    carRect->anchoredPosition = parked - glm::vec2(1100.0f, 0.0f);
-    co_await Engine::UiTween::AnchorMove(carRect, parked, CarShowSeconds).SetEase(Ease::OutCubic).SetUpdate(false)
+    Tween::Kill(car);
+    car->localScale = glm::vec3(1.0f);
+    carRect->anchoredPosition = carParked - glm::vec2(1100.0f, 0.0f);
+    co_await Engine::UiTween::AnchorMove(carRect, carParked, CarShowSeconds).SetEase(Ease::OutCubic).SetUpdate(false)
         .WaitForCompletion();
     // The car's loop: a gentle bob while the dialog stays.
     Tween::Scale(car, glm::vec3(1.03f, 0.97f, 1.0f), 0.35f).SetEase(Ease::InOutSine).SetLoops(-1, Engine::LoopType::Yoyo);

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+#include <glm/vec2.hpp>
+
 #include "screens/popup/PopupClass.h"
 
 namespace Engine {
@@ -65,6 +67,7 @@ public:
     Engine::Node* trumpetLeft = nullptr;
     Engine::Node* trumpetRight = nullptr;
     Engine::Node* rays = nullptr;
+    glm::vec2 carParked{0.0f};  // where the bus stops, as the template places it
 
     // Next and Continue.
     void ButtonNextLevel();
