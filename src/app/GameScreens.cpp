@@ -16,6 +16,9 @@
 #include "screens/popup/PopupManager.h"
 #include "screens/shell/PopupMainMenu.h"
 #include "screens/shell/SceneKeys.h"
+#include "screens/ads/PopupSandboxAd.h"
+#include "screens/win/PopupWin.h"
+#include "platform/ui/Button.h"
 
 namespace {
 
@@ -116,8 +119,14 @@ Engine::Outcome<glm::vec2> GameScreens::TapPoint(std::string_view path) const {
 }
 
 std::optional<std::string> GameScreens::PressTowardsBoard() const {
+    // An ad over the screen first: a player closes it to go on.
+    if (IsPopupOpen(PopupSandboxAd::KeyName())) return PopupSandboxAd::KeyName() + "/ButtonClose";
     if (SceneName() == SceneKeys::MainMenu && IsPopupOpen(PopupMainMenu::KeyName()))
         return PopupMainMenu::KeyName() + "/ButtonPlay";
+    if (const PopupWin* win = PopupWin::Instance(); win && win->stage == PopupWin::Stage::Buttons && IsPopupOpen(PopupWin::KeyName())) {
+        const bool next = win->objNext->node()->ActiveInHierarchy();
+        return PopupWin::KeyName() + (next ? "/Panel/Buttons/ButtonNext" : "/Panel/Buttons/ButtonContinue");
+    }
     // A lost board: revive with coins when they pay, else decline, and at the end try again.
     if (const PopupRevival* offer = PopupRevival::Instance(); offer && IsPopupOpen(PopupRevival::KeyName()))
         return PopupRevival::KeyName() + (CoinsPay(*offer) ? "/Panel/ButtonCoin" : "/Panel/ButtonClose");
@@ -127,4 +136,17 @@ std::optional<std::string> GameScreens::PressTowardsBoard() const {
     return std::nullopt;
 }
 
-nlohmann::ordered_json GameScreens::Dialog() const { return LoseDialogFigures(); }
+nlohmann::ordered_json GameScreens::DialogFigures() const {
+    const PopupWin* win = PopupWin::Instance();
+    if (!win || !IsPopupOpen(PopupWin::KeyName())) return LoseDialogFigures();
+    static constexpr const char* stages[] = {"counting", "feature", "buttons", "claiming"};
+    return {{"key", PopupWin::KeyName()},
+            {"level", win->level},
+            {"stage", stages[static_cast<int>(win->stage)]},
+            {"coins", win->coin},
+            {"coins_shown", win->shownCoins},
+            {"pumpkins", win->objPumpkin->ActiveSelf() ? win->pumkinReward : 0},
+            {"pumpkins_shown", win->shownPumpkins},
+            {"double_offered", win->objVideo->node()->ActiveSelf()},
+            {"back_to_home", win->IsBackToHome()}};
+}

@@ -193,8 +193,8 @@ nlohmann::ordered_json BoardStateJson(const Engine::World& world, const ScreenPr
     else
         state["scene"] = gameplay ? gameplay->node()->GetScene()->Name() : "";
     state["popups"] = screens ? Popups(*screens) : nlohmann::ordered_json::array();
+    state["dialog"] = screens ? screens->DialogFigures() : nlohmann::ordered_json(nullptr);
     state["toasts"] = screens ? nlohmann::ordered_json(screens->Toasts()) : nlohmann::ordered_json::array();
-    state["dialog"] = screens ? screens->Dialog() : nlohmann::ordered_json(nullptr);
     state["level"] = gameplay ? gameplay->playingLevel : Gameplay::LevelNumber();
     state["hard"] = gameplay ? gameplay->isHardLevel : DataConnector::Instance()->IsHardLevel(Gameplay::LevelNumber());
     state["state"] = gameplay ? nlohmann::ordered_json(StateName(gameplay->State())) : nlohmann::ordered_json(nullptr);

@@ -35,6 +35,11 @@
 #include "screens/shell/PopupGameLoading.h"
 #include "screens/shell/PopupMainMenu.h"
 #include "screens/shell/PopupNoInternet.h"
+#include "screens/flight/PopupCollectCoin.h"
+#include "screens/flight/PopupCollectItem.h"
+#include "screens/flight/FlightPools.h"
+#include "screens/win/PopupNextStage.h"
+#include "screens/win/PopupWin.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -65,6 +70,9 @@ const std::map<std::string, std::function<BasePopup*()>>& PopupClasses() {
         {"PopupFailed", [] { return PopupFailed::Show(0, {}); }},
         {"PopupReplay", [] { return PopupReplay::Show({}); }},
         {"PopupHardLevel", [] { return PopupHardLevel::Show(); }},
+        {"PopupWin", [] { PopupWin::Show(3, {}); return PopupWin::Instance(); }},
+        {"PopupCollectCoin", [] { PopupCollectCoin::Collect({0, 0}, 10, glm::vec2(100, 100)); return PopupCollectCoin::Instance(); }},
+        {"PopupCollectItem", [] { PopupCollectItem::Collect({CurrencyType::Sort, 2}, {0, 0}, std::nullopt); return PopupCollectItem::Instance(); }},
         {"PopupSandboxAd", [] { PopupSandboxAd::Show(Engine::AdKind::Rewarded); return PopupSandboxAd::Instance(); }},
     };
     return classes;
@@ -76,6 +84,7 @@ protected:
         Engine::Node* canvas = world.CreateNode("Canvas");
         canvas->AddComponent<Engine::Canvas>();
         manager = world.CreateNode("PopupManager", canvas)->AddComponent<PopupManager>();
+        FlightPools::Create(world);
     }
     PopupManager* manager = nullptr;
 };
@@ -89,7 +98,12 @@ TEST_F(PopupTemplates, EveryTemplateBuildsAndBinds) {
         SCOPED_TRACE(key);
         ++walked;
         // Parts that popups build from, not popups.
-        if (key == "MaskClose" || key == "ToastElement" || key == "PopupNextStage") {
+        if (key == "PopupNextStage") {  // the curtain keeps a canvas of its own, outside the manager
+            EXPECT_TRUE(PopupNextStage::Show({}, {}));
+            EXPECT_NE(PopupNextStage::Instance(), nullptr);
+            continue;
+        }
+        if (key == "MaskClose" || key == "ToastElement") {
             const auto loaded = Engine::UiTemplate::Load("Popups/" + key);
             ASSERT_TRUE(loaded) << loaded.error;
             const auto built = (*loaded)->Instantiate(manager->node());

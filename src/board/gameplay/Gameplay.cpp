@@ -42,13 +42,12 @@ void Gameplay::SetLevelIndex(int index) {
 }
 
 void Gameplay::OnNextButton(bool backToMainMenu) {
-    FirebaseManager::Instance()->LogEvent_level_win();
     SetLevelIndex(playingLevel);
-    if (backToMainMenu && !OnBackToMainMenu._callback.empty()) {
+    if (backToMainMenu && !OnBackToMainMenu._callback.empty())
         BackToMainMenu();
-        return;
-    }
-    ReplayTransition();
+    else
+        ReplayTransition();
+    FirebaseManager::Instance()->LogEvent_level_win();
 }
 
 void Gameplay::BackToMainMenu() {
@@ -152,8 +151,7 @@ void Gameplay::Start() {
     if (ChooseLevel()) LoadLevel(*currentLevel);
     isHardLevel = tables.IsHardLevel(playingLevel);
     if (isHardLevel) Engine::Log::Info("Level {} is a hard level", playingLevel);
-    if (LoseScreens* screens = BoardContext::Current().loseScreens.get(); screens && isHardLevel && levelWapper)
-        screens->ShowHardLevel();
+    OnOpeningOffers.Dispatch(*this);
     countRevival = 0;
     timePlayGame = Engine::Time::unscaledTime();
     FirebaseManager::Instance()->LogEventProperties_Level(playingLevel);
@@ -255,7 +253,9 @@ void Gameplay::CheckFail() {
 }
 
 void Gameplay::OnStickmanCleared() {
-    // Stored before the pause: a player who quits while the win shows still finds the next level.
+    // Stored before the pause, with what the level earned: a player who quits while the win shows still
+    // finds the next level and its reward.
+    OnLevelWon.Dispatch(playingLevel);
     SetLevelIndex(playingLevel);
     PlayEffect(winConfetti);
     StartCoroutine(WinSequence());

@@ -35,6 +35,9 @@ public:
 
     // Hooks where the dialogs take over: the level number is the payload.
     static inline Corvan::Framework::BaseEvent<int> OnShowWinPopup;    // the win dialog opens now
+    // The last passenger sat down: the screens queue what the level earned, so that it is stored in the
+    // same save as the level advance that follows at once.
+    static inline Corvan::Framework::BaseEvent<int> OnLevelWon;
     static inline Corvan::Framework::BaseEvent<int> OnLoseSequence;    // the lose sequence starts now
     // A short notice for the HUD's toast: the localisation term of its text.
     static inline Corvan::Framework::BaseEvent<const char*> OnToast;
@@ -49,6 +52,9 @@ public:
     // The stage transition: the screens cover the screen with their curtain and call LoadBoardScene once
     // it is covered. With no listener the board scene loads at once.
     static inline Corvan::Framework::BaseEvent<> OnStageTransition;
+    // The board has laid its level out: the shell asks the offer sequencer whether an offer opens before
+    // play (when the board follows another), and shows the hard-level notice.
+    static inline Corvan::Framework::BaseEvent<Gameplay&> OnOpeningOffers;
 
     // Scene objects, set by the scene builder.
     ::ExitArea* exitArea = nullptr;

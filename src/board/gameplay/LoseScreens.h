@@ -1,6 +1,6 @@
-// How the board's lose sequence, replay and level start reach the dialogs above this layer. The app
-// installs one per world (BoardContext); without it a lost board just stays lost, the replay runs at
-// once and no warning shows, as in the level tools.
+// How the board's lose sequence and replay reach the dialogs above this layer. The app installs one per
+// world (BoardContext); without it a lost board just stays lost and the replay runs at once, as in the
+// level tools.
 #pragma once
 
 #include <functional>
@@ -33,6 +33,4 @@ public:
     virtual void ShowFailed(int levelIndex, std::function<void()> onTryAgain) = 0;
     // The HUD's replay confirmation; `onReplay` once the player confirmed.
     virtual void ShowReplay(std::function<void()> onReplay) = 0;
-    // The warning before a hard level.
-    virtual void ShowHardLevel() = 0;
 };

@@ -28,7 +28,7 @@ struct BoardContext {
     // What the layers above add to every board scene once the board is built (its interface); none by
     // default, as in the level tools.
     std::function<void(Engine::Scene&)> buildInterface;
-    // The dialogs of losing, replaying and the hard-level warning, installed by the app; none in the tools.
+    // The dialogs of losing and replaying, installed by the app; none in the tools.
     std::shared_ptr<LoseScreens> loseScreens;
 
     // The context of `world`, made on first use with the shipped tuning and the built-in themes. Making

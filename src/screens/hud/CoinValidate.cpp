@@ -28,7 +28,13 @@ void CoinValidate::Awake() {
 }
 
 void CoinValidate::ShowInTop(bool value) {
-    if (canvas) canvas->overrideSorting = value;
+    if (!canvas || canvas->overrideSorting == value) return;
+    canvas->overrideSorting = value;
+    holding = value;
+    if (value)
+        count.Kill();
+    else
+        CountTo(Balance());
 }
 
 bool CoinValidate::IsShownInTop() const { return canvas && canvas->overrideSorting; }
@@ -45,12 +51,14 @@ void CoinValidate::Start() { CountTo(Balance()); }
 
 void CoinValidate::OnDisable() {
     Server::Get<::OnCoinChanged>().RemoveListener({this, &CoinValidate::OnCoinChanged});
-    count.Kill();
     ShowInTop(false);
+    count.Kill();  // after the drop back, whose count would outlive the counter
     if (Manager::HasInstance()) Manager::Instance()->UnregisterCoinCollect(this);
 }
 
-void CoinValidate::OnCoinChanged(int balance) { CountTo(balance); }
+void CoinValidate::OnCoinChanged(int balance) {
+    if (!holding) CountTo(balance);
+}
 
 void CoinValidate::CountTo(int balance) {
     count.Kill();
@@ -68,6 +76,10 @@ void CoinValidate::Show(int value) {
 }
 
 void CoinValidate::OnScale(int) {
+    if (holding) {
+        holding = false;
+        CountTo(Balance());
+    }
     Corvan::Framework::PlayScreenSound(ArrivalSound);
     Engine::Tween::Kill(node());
     Engine::Tween::Sequence()

@@ -28,6 +28,7 @@ public:
     // world has that pool.
     void OnScale(int count);
     // Draws the counter over open popups (its canvas overrides sorting) or back in its page's order.
+    // Raised, it holds its count until the first coin lands, so the number grows as the coins arrive.
     void ShowInTop(bool value);
     bool IsShownInTop() const;
     // Where flying coins aim.
@@ -46,4 +47,5 @@ private:
     void Show(int value);
 
     Engine::TweenHandle count;
+    bool holding = false;  // raised for a flight, no coin landed yet
 };

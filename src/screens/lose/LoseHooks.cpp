@@ -7,7 +7,6 @@
 #include "monetisation/UserPackageManager.h"
 #include "platform/core/Log.h"
 #include "screens/lose/PopupFailed.h"
-#include "screens/lose/PopupHardLevel.h"
 #include "screens/lose/PopupOutOfSpace.h"
 #include "screens/lose/PopupReplay.h"
 #include "screens/lose/PopupRevival.h"
@@ -43,5 +42,3 @@ void LoseHooks::ShowFailed(int levelIndex, std::function<void()> onTryAgain) {
 }
 
 void LoseHooks::ShowReplay(std::function<void()> onReplay) { PopupReplay::Show(std::move(onReplay)); }
-
-void LoseHooks::ShowHardLevel() { PopupHardLevel::Show(); }

@@ -1,4 +1,4 @@
-// The dialogs of losing, replaying and the hard-level warning, as the board asks for them.
+// The dialogs of losing and replaying, as the board asks for them.
 #pragma once
 
 #include "board/gameplay/LoseScreens.h"
@@ -20,5 +20,4 @@ public:
     void ShowRevival_2(int percent, int countTimesUsed, const DB_PopupConfig_Model& row, OnRevival onRevival) override;
     void ShowFailed(int levelIndex, std::function<void()> onTryAgain) override;
     void ShowReplay(std::function<void()> onReplay) override;
-    void ShowHardLevel() override;
 };

@@ -1,5 +1,7 @@
-// Where the board's end-of-level moments meet the screens: the stage curtain over the board's scene
-// changes (next level, replay). Installed once at start-up; the world removes the listeners.
+// Where the board's end-of-level moments meet the screens: the win (its earnings queued with the level
+// advance, the offer position), the win dialog and its next action, and the stage curtain
+// over the board's scene changes (next level, replay). Installed once at start-up; the world removes
+// the listeners.
 #pragma once
 
 namespace WinFlowHooks {

@@ -92,7 +92,12 @@ TEST_F(CoinCounter, ShownInTopItDrawsAndTakesTapsOverAPopupOpenedAfterTheHud) {
     EXPECT_FALSE(hitIsCounter()) << "a counter hidden and shown again is back in its page's order";
 }
 
-TEST_F(CoinCounter, AHiddenCounterIsNoLongerTheFlightTarget) {
+TEST_F(CoinCounter, AHiddenCounterHandsTheFlightsBackToTheOneShownBeforeIt) {
+    Engine::Node* second = world.CreateNode("SecondCounter", Counter().node()->Parent());
+    auto* other = second->AddComponent<CoinValidate>();
+    EXPECT_EQ(Manager::Instance()->CoinCollect(), other) << "the one enabled last";
+    second->SetActive(false);
+    EXPECT_EQ(Manager::Instance()->CoinCollect(), &Counter());
     Counter().node()->SetActive(false);
     EXPECT_EQ(Manager::Instance()->CoinCollect(), nullptr);
 }

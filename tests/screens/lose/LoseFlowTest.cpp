@@ -24,6 +24,7 @@
 #include "screens/lose/PopupRevival.h"
 #include "screens/lose/PopupRevival_2.h"
 #include "support/BoardHarness.h"
+#include "screens/shell/LevelStartOffers.h"
 #include "screens/win/PopupNextStage.h"
 #include "screens/win/WinFlowHooks.h"
 #include "support/GameSounds.h"
@@ -36,6 +37,7 @@ protected:
     void SetUp() override {
         WithHud();
         WinFlowHooks::Install();
+        LevelStartOffers::Install();
         InstallGameSounds(world);
     }
     // Four buses fill the four open bays; the line wants colour 0, whose bus still stands on the lot.
