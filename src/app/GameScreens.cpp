@@ -6,11 +6,19 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+#include "playerdata/data/DataManager.h"
 #include "screens/hud/PopupGameplayToast.h"
+#include "screens/lose/LoseDialogFigures.h"
+#include "screens/lose/PopupFailed.h"
+#include "screens/lose/PopupRevival.h"
+#include "screens/lose/PopupRevival_2.h"
 #include "screens/popup/BasePopup.h"
 #include "screens/popup/PopupManager.h"
 #include "screens/shell/PopupMainMenu.h"
 #include "screens/shell/SceneKeys.h"
+#include "screens/ads/PopupSandboxAd.h"
+#include "screens/win/PopupWin.h"
+#include "platform/ui/Button.h"
 
 namespace {
 
@@ -69,6 +77,10 @@ Engine::Node* FindBelow(Engine::Node* root, std::string_view path) {
     return node;
 }
 
+bool CoinsPay(const RevivalOffer& offer) {
+    return DataManager::Instance()->GameCurrencyPrefs().coin >= offer.DB_PopupConfig_Model_.coin;
+}
+
 }  // namespace
 
 std::string GameScreens::SceneName() const { return world.scenes.ActiveScene().Name(); }
@@ -107,7 +119,34 @@ Engine::Outcome<glm::vec2> GameScreens::TapPoint(std::string_view path) const {
 }
 
 std::optional<std::string> GameScreens::PressTowardsBoard() const {
+    // An ad over the screen first: a player closes it to go on.
+    if (IsPopupOpen(PopupSandboxAd::KeyName())) return PopupSandboxAd::KeyName() + "/ButtonClose";
     if (SceneName() == SceneKeys::MainMenu && IsPopupOpen(PopupMainMenu::KeyName()))
         return PopupMainMenu::KeyName() + "/ButtonPlay";
+    if (const PopupWin* win = PopupWin::Instance(); win && win->stage == PopupWin::Stage::Buttons && IsPopupOpen(PopupWin::KeyName())) {
+        const bool next = win->objNext->node()->ActiveInHierarchy();
+        return PopupWin::KeyName() + (next ? "/Panel/Buttons/ButtonNext" : "/Panel/Buttons/ButtonContinue");
+    }
+    // A lost board: revive with coins when they pay, else decline, and at the end try again.
+    if (const PopupRevival* offer = PopupRevival::Instance(); offer && IsPopupOpen(PopupRevival::KeyName()))
+        return PopupRevival::KeyName() + (CoinsPay(*offer) ? "/Panel/ButtonCoin" : "/Panel/ButtonClose");
+    if (const PopupRevival_2* offer = PopupRevival_2::Instance(); offer && IsPopupOpen(PopupRevival_2::KeyName()))
+        return PopupRevival_2::KeyName() + (CoinsPay(*offer) ? "/Panel/ButtonCoin" : "/Panel/ButtonClose");
+    if (IsPopupOpen(PopupFailed::KeyName())) return PopupFailed::KeyName() + "/Panel/ButtonTryAgain";
     return std::nullopt;
+}
+
+nlohmann::ordered_json GameScreens::DialogFigures() const {
+    const PopupWin* win = PopupWin::Instance();
+    if (!win || !IsPopupOpen(PopupWin::KeyName())) return LoseDialogFigures();
+    static constexpr const char* stages[] = {"counting", "feature", "buttons", "claiming"};
+    return {{"key", PopupWin::KeyName()},
+            {"level", win->level},
+            {"stage", stages[static_cast<int>(win->stage)]},
+            {"coins", win->coin},
+            {"coins_shown", win->shownCoins},
+            {"pumpkins", win->objPumpkin->ActiveSelf() ? win->pumkinReward : 0},
+            {"pumpkins_shown", win->shownPumpkins},
+            {"double_offered", win->objVideo->node()->ActiveSelf()},
+            {"back_to_home", win->IsBackToHome()}};
 }

@@ -18,6 +18,7 @@ public:
     bool IsPopupOpen(std::string_view key) const override;
     Engine::Outcome<glm::vec2> TapPoint(std::string_view path) const override;
     std::optional<std::string> PressTowardsBoard() const override;
+    nlohmann::ordered_json DialogFigures() const override;
 
 private:
     Engine::World& world;

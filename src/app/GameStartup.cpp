@@ -7,47 +7,22 @@
 #include "board/gameplay/Gameplay.h"
 #include "board/scene/BoardBoot.h"
 #include "board/scene/BoardContext.h"
-#include "framework/audio/AudioManager.h"
-#include "monetisation/UserPackageManager.h"
 #include "platform/core/Log.h"
 #include "platform/net/ConnectivityCheck.h"
 #include "platform/services/SandboxConfig.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/DataFolderLock.h"
-#include "platform/tween/Tween.h"
 #include "playerdata/data/DataManager.h"
 #include "playerdata/data/ResetPlayerData.h"
 #include "tables/DataConnector.h"
 #include "screens/hud/HudHooks.h"
+#include "screens/lose/LoseHooks.h"
+#include "screens/shell/LevelStartOffers.h"
 #include "screens/shell/ShellScenes.h"
-
-namespace {
-
-// How long the win and lose dialogs keep the board before their action, until they exist.
-constexpr float DialogSeconds = 2.5f;
-// From this won level on, the win dialog's next action returns to the main menu.
-constexpr int BackToHomeLevel = 5;
-
-// The win dialog's stand-in: its trumpets, then the reward.
-void NextLevelAfterWin(int level) {
-    UserPackageManager::Instance()->SetPackPos(PackPos::Win);
-    Corvan::Framework::AudioManager::Play("Trumpets");
-    Engine::Tween::DelayedCall(1.0f, [] { Corvan::Framework::AudioManager::Play("WinReward"); }, true);
-    Engine::Tween::DelayedCall(DialogSeconds, [level] {
-        if (Gameplay* board = Gameplay::Instance()) board->OnNextButton(level >= BackToHomeLevel);
-    }, true);
-}
-
-void ReplayAfterLoss(int) {
-    UserPackageManager* offers = UserPackageManager::Instance();
-    offers->SetPackPos(PackPos::Fail);
-    offers->SetCountTimesShowPopupStarterEnjoyFail();
-    Engine::Tween::DelayedCall(DialogSeconds, [] {
-        if (Gameplay* board = Gameplay::Instance()) board->ReplayTransition();
-    }, true);
-}
-
-}  // namespace
+#include "screens/flight/FlightHooks.h"
+#include "screens/flight/FlightPools.h"
+#include "screens/win/WinFlowHooks.h"
+#include "screens/win/WinRewards.h"
 
 void OpenDiagnosticLog(const std::optional<std::filesystem::path>& dataDir) {
     Engine::Log::OpenFile(dataDir.value_or(Engine::DefaultDataDirectory()) / "busyard.log");
@@ -92,8 +67,7 @@ bool StartGame(Engine::World& world, const GameStartOptions& options, std::strin
     }
     Engine::Log::Info("Player level {}{}", level, options.level ? " (chosen on the command line)" : "");
     // Class-wide events: the world removes these listeners when it is torn down (BoardContext).
-    Gameplay::OnShowWinPopup.AddListener(&NextLevelAfterWin);
-    Gameplay::OnLoseSequence.AddListener(&ReplayAfterLoss);
+    LoseHooks::Install(world);
     Engine::ConnectivityCheck::Of(world).SetOffline(options.offline);
     if (options.offline) Engine::Log::Info("Offline: every connectivity check fails at once");
     InstallGameAudio(world, level == 1, options.mute);
@@ -101,6 +75,12 @@ bool StartGame(Engine::World& world, const GameStartOptions& options, std::strin
     BoardContext::Of(world).colourMarks = options.colourMarks;
     RegisterShellScenes(world, *config);
     HudHooks::Install();
+    // What a run that ended inside a win left unpaid, before any flight can show it.
+    WinRewards::PayLeftovers();
+    FlightPools::Create(world);
+    FlightHooks::Install();
+    WinFlowHooks::Install();
+    LevelStartOffers::Install();
     if (options.level) OpenBoard(world, *config, level);
     else BuildBootScene(world);
     return true;

@@ -31,9 +31,9 @@ struct GameStartOptions {
 void OpenDiagnosticLog(const std::optional<std::filesystem::path>& dataDir);
 
 // Opens the diagnostic log and the player's data, then the boot scene on `world`, or with `level` set
-// that board (it becomes active at the end of the next frame). A won level goes on to the next one (to
-// the main menu from level 5 on) and a lost one is played again, after the time their dialogs would
-// take. False, with the reason in `error`, when the data cannot be reset or the level cannot be loaded;
+// that board (it becomes active at the end of the next frame). A won level shows its win dialog, whose
+// next action goes on to the next level (to the main menu from level 5 on); a lost one is played again
+// after the time its dialogs would take. Win rewards a previous run left queued are paid at once. False, with the reason in `error`, when the data cannot be reset or the level cannot be loaded;
 // nothing is opened then.
 bool StartGame(Engine::World& world, const GameStartOptions& options, std::string& error);
 

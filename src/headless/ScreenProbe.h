@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <nlohmann/json.hpp>
 
 #include "platform/text/Outcome.h"
 
@@ -27,6 +28,12 @@ public:
     // the node is hidden, or the hit test finds another node at its centre.
     virtual Engine::Outcome<glm::vec2> TapPoint(std::string_view path) const = 0;
     // The node ("<Key>/<node path>") a player presses on this screen to get on to the board (the home
-    // page's play button); none on the board itself or while a screen is on its way.
+    // page's play button, the win dialog's Next or Continue, an ad's close button) or back to playing a
+    // lost one (a revival it can pay, else on to try again); none while the board is played or a screen
+    // is on its way.
     virtual std::optional<std::string> PressTowardsBoard() const = 0;
+    // The open end-of-level dialog with its figures (the win dialog's level, coins, pumpkins, stage,
+    // whether it offers the doubling; a revival offer's price and video button; the failed screen's
+    // text), or null when none is open.
+    virtual nlohmann::ordered_json DialogFigures() const { return nullptr; }
 };

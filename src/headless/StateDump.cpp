@@ -211,6 +211,7 @@ nlohmann::ordered_json BoardStateJson(const Engine::World& world, const ScreenPr
     else
         state["scene"] = gameplay ? gameplay->node()->GetScene()->Name() : "";
     state["popups"] = screens ? Popups(*screens) : nlohmann::ordered_json::array();
+    state["dialog"] = screens ? screens->DialogFigures() : nlohmann::ordered_json(nullptr);
     state["toasts"] = screens ? nlohmann::ordered_json(screens->Toasts()) : nlohmann::ordered_json::array();
     state["level"] = gameplay ? gameplay->playingLevel : Gameplay::LevelNumber();
     state["hard"] = gameplay ? gameplay->isHardLevel : DataConnector::Instance()->IsHardLevel(Gameplay::LevelNumber());

@@ -77,7 +77,10 @@ std::vector<std::string> Names(const std::vector<nlohmann::json>& events) {
 
 TEST_F(AnalyticsRun, AWonLevelSendsItsStartPlayTimeAndWin) {
     Engine::World world;
-    ASSERT_EQ(PlayHeadless(world, TapTheBus(MakeLevel({BusEntry(0, 0, 0, 0)}, {0, 0, 0, 0}), 400)), 0);
+    // The win dialog's Next, once it shows, goes on to level 2.
+    HeadlessGameOptions options = TapTheBus(MakeLevel({BusEntry(0, 0, 0, 0)}, {0, 0, 0, 0}), 900);
+    options.script = Write("moves.txt", "5 tap-bus 0\n6 wait-popup PopupWin\n220 tap-ui PopupWin/Panel/Buttons/ButtonNext\n");
+    ASSERT_EQ(PlayHeadless(world, options), 0);
     const std::vector<nlohmann::json> events = AnalyticsEvents(dir);
     ExpectInVocabulary(events);
     std::vector<std::string> level;

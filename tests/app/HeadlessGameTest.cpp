@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "tables/DataConnector.h"
 #include "app/HeadlessGame.h"
 #include "board/car/Car.h"
 #include "board/gameplay/Gameplay.h"
@@ -241,16 +242,21 @@ TEST_F(BoardHeadlessRun, WinningStoresTheNextLevelWhichTheNextRunOpensAndResetFo
     HeadlessGameOptions options = Options();
     options.levelList = OneBusList();
     options.level = 1;
-    options.script = Write("moves.txt", "5 tap-bus 0\n");
-    options.frames = 600;  // the win, the dialog's 2.5 s, and the next board
+    // The win dialog's buttons show 3.55 s after it opens (no season pass teaser on level 1).
+    options.script = Write("moves.txt", "5 tap-bus 0\n6 wait-popup PopupWin\n220 tap-ui PopupWin/Panel/Buttons/ButtonNext\n");
+    options.frames = 900;  // the win, the dialog, its 2.5 s claim, the curtain and the next board
+    int winCoins = 0;
     {
         Engine::World world;
         ASSERT_EQ(PlayHeadless(world, options), 0);
+        winCoins = DataConnector::Instance()->GetDB_PopupConfig_Model(PopupConfigType::Win)->coin;
     }
+    ASSERT_GT(winCoins, 0);
     nlohmann::json state = Dump();
     EXPECT_EQ(state["player"]["level"], 2);
     EXPECT_EQ(state["level"], 2) << "the next board is open";
     EXPECT_EQ(state["result"], "playing");
+    EXPECT_EQ(state["player"]["coins"], winCoins) << "the win row's coins, paid once";
 
     HeadlessGameOptions again = Options();
     again.level.reset();
@@ -261,6 +267,7 @@ TEST_F(BoardHeadlessRun, WinningStoresTheNextLevelWhichTheNextRunOpensAndResetFo
         ASSERT_EQ(PlayHeadless(world, again), 0);
     }
     EXPECT_EQ(Dump()["level"], 2) << "without --level the player's own level opens";
+    EXPECT_EQ(Dump()["player"]["coins"], winCoins) << "nothing paid twice";
 
     again.resetData = true;
     {
@@ -303,6 +310,8 @@ TEST_F(BoardHeadlessRun, TheSameSeedPlaysTheSameGame) {
     options.seed = 42;
     nlohmann::json first;
     for (int run = 0; run < 2; ++run) {
+        // Each run a new player: a won run keeps its earnings for the next start.
+        options.dataDir = dir / ("player" + std::to_string(run));
         Engine::World world({.seed = options.seed});
         ASSERT_EQ(PlayHeadless(world, options), 0);
         nlohmann::json dump = Dump();
@@ -374,8 +383,8 @@ TEST_F(BoardHeadlessRun, TheDumpLogsTheSoundsOfATapAndItsBoarding) {
     for (std::size_t i = 0; i < run.size(); ++i) EXPECT_NEAR(seats[i], run[i], 1e-6) << sounds.dump();
     std::vector<std::string> names;
     for (const auto& play : sounds) names.push_back(play["name"]);
-    EXPECT_EQ(names, (std::vector<std::string>{"CarChose", "Seat", "Seat", "Seat", "Seat", "CarFull", "Trumpets"}))
-        << "the full bus sounds on its way out, the win with trumpets";
+    EXPECT_EQ(names, (std::vector<std::string>{"CarChose", "Seat", "Seat", "Seat", "Seat", "CarFull", "Trumpets", "Trumpets"}))
+        << "the full bus sounds on its way out, the win with a fanfare from each trumpet";
 }
 
 }  // namespace

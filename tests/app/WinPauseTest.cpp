@@ -1,6 +1,6 @@
 // A won level is kept from the moment the last passenger sits down: killed in the pause before the next
 // board opens, the game starts again on the next level; and whatever ends the pause (the next action,
-// pressed again, the stand-in for the dialog, a replay) lands on that level, never one further.
+// pressed again, the win dialog's, a replay) lands on that level, never one further.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +17,7 @@
 #include "passengers/queue/NumberDisplayBoard.h"
 #include "platform/core/World.h"
 #include "playerdata/data/DataManager.h"
+#include "screens/win/PopupWin.h"
 #include "support/BoardHarness.h"
 
 namespace {
@@ -87,7 +88,7 @@ TEST_F(WinPause, KilledInThePauseTheNextStartIsOnTheNextLevelOnce) {
 
 struct PauseEnding {
     const char* name;
-    std::function<void(Gameplay&)> act;  // what ends the pause, while the win dialog would show
+    std::function<void(Gameplay&)> act;  // what ends the pause before the win dialog's Next does
 };
 
 class WinPauseEndings : public WinPause, public ::testing::WithParamInterface<PauseEnding> {};
@@ -100,8 +101,11 @@ TEST_P(WinPauseEndings, LandOnTheNextLevelExactly) {
     const Engine::Handle<Gameplay> won(Gameplay::Instance());
     EXPECT_EQ(StoredIndex(), 1) << "stored when the win was decided";
     GetParam().act(*won.Get());
-    // Past the stand-in's delay, twice over: nothing may advance the level again.
-    for (int frame = 0; frame < 400; ++frame) world.Step(Delta);
+    // Past the win dialog's claim, should it still show: nothing may advance the level again.
+    for (int frame = 0; frame < 900; ++frame) {
+        if (PopupWin* win = PopupWin::Instance(); win && win->stage == PopupWin::Stage::Buttons) win->ButtonNextLevel();
+        world.Step(Delta);
+    }
     ASSERT_NE(Gameplay::Instance(), nullptr);
     EXPECT_NE(Engine::Handle<Gameplay>(Gameplay::Instance()), won) << "a new board opened";
     EXPECT_EQ(Gameplay::Instance()->playingLevel, 2);
@@ -109,7 +113,7 @@ TEST_P(WinPauseEndings, LandOnTheNextLevelExactly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WinPauseEndings,
-                         ::testing::Values(PauseEnding{"StandIn", [](Gameplay&) {}},
+                         ::testing::Values(PauseEnding{"TheDialogsNext", [](Gameplay&) {}},
                                            PauseEnding{"NextPressedTwice",
                                                        [](Gameplay& board) {
                                                            board.OnNextButton(false);

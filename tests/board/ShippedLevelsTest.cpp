@@ -1,10 +1,12 @@
-// Every shipped level, played by the built-in player to its end with the buses, bays and counter checked
-// after every frame; and the lot model's way out agrees with each bus's own probe at lay-out.
+// Every shipped level, played by the built-in player to its win through the game's screens (a loss
+// goes through its dialogs as a player presses them) with the buses, bays and counter checked after
+// every frame; and the lot model's way out agrees with each bus's own probe at lay-out.
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "app/GameScreens.h"
 #include "board/car/Car.h"
 #include "board/gameplay/Gameplay.h"
 #include "board/level/LotGeometry.h"
@@ -16,11 +18,13 @@ namespace {
 class ShippedLevel : public BoardHarness, public ::testing::WithParamInterface<int> {};
 
 TEST_P(ShippedLevel, TheBuiltInPlayerWinsItWithEveryBusAndBayInAgreement) {
+    WithHud();
     BootShipped(GetParam());
-    AutoPlayer player;
+    const GameScreens screens(world);
+    AutoPlayer player(&screens);
     constexpr int MaxFrames = 60 * 300;
     int frame = 0;
-    for (; frame < MaxFrames && Board().result == BoardResult::Playing && checkRelation; ++frame) {
+    for (; frame < MaxFrames && Board().result != BoardResult::Won && checkRelation; ++frame) {
         player.Frame(world);
         Step();
     }

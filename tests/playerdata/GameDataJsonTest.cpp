@@ -18,7 +18,7 @@ constexpr const char* DefaultText =
     R"("RemotePrefs":{"enable_booster_iap":false,"level_show_interstitial":2,"time_delay_show_interstitial":90,)"
     R"("jsonConfig":"","campaign":"","country":"","enable_banner":false},)"
     R"("GameInfoPrefs":{"level":0,"firstTimeOpenComplete_Sort":false,"firstTimeOpenComplete_Shuffle":false,)"
-    R"("firstTimeOpenComplete_Vip":false,"acceptShowBanner":false},)"
+    R"("firstTimeOpenComplete_Vip":false,"acceptShowBanner":false,"lstWinReward":[]},)"
     R"("BusPassPrefs":{"timeOpenEventData":0,"activeMode":false,"pumpkin":0,"level":0,"activateBusPass":false,)"
     R"("claimBonusPig":false,"firstOpen":false,"showPopupEndEventOneTime":false,)"
     R"("lstBusPassDataPrefs_Free":[],"lstBusPassDataPrefs_IAP":[]}})";

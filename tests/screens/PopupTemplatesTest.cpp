@@ -19,6 +19,12 @@
 #include "screens/ads/PopupSandboxBanner.h"
 #include "screens/hud/PopupGamePlay.h"
 #include "screens/hud/PopupGameplayToast.h"
+#include "screens/lose/PopupFailed.h"
+#include "screens/lose/PopupHardLevel.h"
+#include "screens/lose/PopupOutOfSpace.h"
+#include "screens/lose/PopupReplay.h"
+#include "screens/lose/PopupRevival.h"
+#include "screens/lose/PopupRevival_2.h"
 #include "screens/popup/PopupBlockOperation.h"
 #include "screens/popup/PopupLoading.h"
 #include "screens/popup/PopupManager.h"
@@ -30,6 +36,11 @@
 #include "screens/shell/PopupGameLoading.h"
 #include "screens/shell/PopupMainMenu.h"
 #include "screens/shell/PopupNoInternet.h"
+#include "screens/flight/PopupCollectCoin.h"
+#include "screens/flight/PopupCollectItem.h"
+#include "screens/flight/FlightPools.h"
+#include "screens/win/PopupNextStage.h"
+#include "screens/win/PopupWin.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -55,6 +66,15 @@ const std::map<std::string, std::function<BasePopup*()>>& PopupClasses() {
         {"PopupMainMenu", [] { return PopupMainMenu::Show({}, {}, {}, {}, {}, {}); }},
         {"PopupNoInternet", [] { return PopupNoInternet::Show(); }},
         {"PopupSandboxBanner", [] { PopupSandboxBanner::Show(); return PopupSandboxBanner::Instance(); }},
+        {"PopupOutOfSpace", [] { return PopupOutOfSpace::Show({}); }},
+        {"PopupRevival", [] { return PopupRevival::Show(0, {}, {}); }},
+        {"PopupRevival_2", [] { return PopupRevival_2::Show(50, 0, {}, {}); }},
+        {"PopupFailed", [] { return PopupFailed::Show(0, {}); }},
+        {"PopupReplay", [] { return PopupReplay::Show({}); }},
+        {"PopupHardLevel", [] { return PopupHardLevel::Show(); }},
+        {"PopupWin", [] { PopupWin::Show(3, {}); return PopupWin::Instance(); }},
+        {"PopupCollectCoin", [] { PopupCollectCoin::Collect({0, 0}, 10, glm::vec2(100, 100)); return PopupCollectCoin::Instance(); }},
+        {"PopupCollectItem", [] { PopupCollectItem::Collect({CurrencyType::Sort, 2}, {0, 0}, std::nullopt); return PopupCollectItem::Instance(); }},
         {"PopupSandboxAd", [] { PopupSandboxAd::Show(Engine::AdKind::Rewarded); return PopupSandboxAd::Instance(); }},
     };
     return classes;
@@ -66,6 +86,7 @@ protected:
         Engine::Node* canvas = world.CreateNode("Canvas");
         canvas->AddComponent<Engine::Canvas>();
         manager = world.CreateNode("PopupManager", canvas)->AddComponent<PopupManager>();
+        FlightPools::Create(world);
     }
     PopupManager* manager = nullptr;
 };
@@ -79,6 +100,11 @@ TEST_F(PopupTemplates, EveryTemplateBuildsAndBinds) {
         SCOPED_TRACE(key);
         ++walked;
         // Parts that popups build from, not popups.
+        if (key == "PopupNextStage") {  // the curtain keeps a canvas of its own, outside the manager
+            EXPECT_TRUE(PopupNextStage::Show({}, {}));
+            EXPECT_NE(PopupNextStage::Instance(), nullptr);
+            continue;
+        }
         if (key == "MaskClose" || key == "ToastElement") {
             const auto loaded = Engine::UiTemplate::Load("Popups/" + key);
             ASSERT_TRUE(loaded) << loaded.error;

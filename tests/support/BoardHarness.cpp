@@ -17,6 +17,7 @@
 #include "passengers/queue/StickmanQueue.h"
 #include "platform/scene/Node.h"
 #include "screens/hud/HudHooks.h"
+#include "screens/lose/LoseHooks.h"
 #include "screens/shell/ShellScenes.h"
 
 namespace {
@@ -51,6 +52,7 @@ std::filesystem::path WriteOneBusList(const std::filesystem::path& file) {
 void BoardHarness::WithHud() {
     BoardContext::Of(world).buildInterface = [](Engine::Scene& scene) { BuildSceneCanvas(scene); };
     HudHooks::Install();
+    LoseHooks::Install(world);
 }
 
 void BoardHarness::Boot(const Level& level, int levelNumber) {

@@ -30,7 +30,8 @@ std::vector<int> ShippedLevelNumbers();
 
 class BoardHarness : public WorldFixture {
 protected:
-    // Boards opened after this have their interface: the scene canvas with its popups, and the HUD.
+    // Boards opened after this have their interface: the scene canvas with its popups, the HUD and the
+    // dialogs of losing.
     void WithHud();
     // Plays `level` as level `levelNumber` (every number plays the one entry of its list), stepping
     // until the board is laid out.

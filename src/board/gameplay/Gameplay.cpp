@@ -42,13 +42,12 @@ void Gameplay::SetLevelIndex(int index) {
 }
 
 void Gameplay::OnNextButton(bool backToMainMenu) {
-    FirebaseManager::Instance()->LogEvent_level_win();
     SetLevelIndex(playingLevel);
-    if (backToMainMenu && !OnBackToMainMenu._callback.empty()) {
+    if (backToMainMenu && !OnBackToMainMenu._callback.empty())
         BackToMainMenu();
-        return;
-    }
-    ReplayTransition();
+    else
+        ReplayTransition();
+    FirebaseManager::Instance()->LogEvent_level_win();
 }
 
 void Gameplay::BackToMainMenu() {
@@ -65,8 +64,16 @@ void Gameplay::OnPreLevelButton() {
 }
 
 void Gameplay::ReplayTransition() {
+    if (OnStageTransition._callback.empty())
+        LoadBoardScene();
+    else
+        OnStageTransition.Dispatch();
+}
+
+void Gameplay::LoadBoardScene() {
     // Pooled buses and passengers stand under this scene's nodes: bring them home before it goes.
     PoolManager::Instance()->ResetAllPool();
+    BoardContext::Current().carManager.RefreshTheme();
     Engine::Tween::KillAll();
     Engine::World::Current().scenes.LoadScene(GamePlaySceneName);
 }
@@ -87,13 +94,22 @@ void Gameplay::Shop() { Engine::Log::Info("Shop pressed: the shop screen comes w
 void Gameplay::Setting() { Engine::Log::Info("Settings pressed: the settings screen comes with the settings"); }
 
 void Gameplay::Replay() {
-    FirebaseManager::Instance()->LogEventSurrender(board ? board->GetPercent() : 100);
-    Engine::Log::Info("Replay pressed: level {} is played again ({}% of the passengers left)", playingLevel,
-                      board ? board->GetPercent() : 100);
-    if (OnPlayReplayAnimation._callback.empty())
-        ReplayTransition();
+    const Engine::Handle<Gameplay> self(this);
+    auto confirmed = [self] {
+        Gameplay* gameplay = self.Get();
+        if (!gameplay) return;
+        const int percent = gameplay->board ? gameplay->board->GetPercent() : 100;
+        Engine::Log::Info("Replay confirmed: level {} is played again ({}% of the passengers left)", gameplay->playingLevel, percent);
+        FirebaseManager::Instance()->LogEventSurrender(percent);
+        if (OnPlayReplayAnimation._callback.empty())
+            gameplay->ReplayTransition();
+        else
+            OnPlayReplayAnimation.Dispatch(*gameplay);
+    };
+    if (LoseScreens* screens = BoardContext::Current().loseScreens.get())
+        screens->ShowReplay(std::move(confirmed));
     else
-        OnPlayReplayAnimation.Dispatch(*this);
+        confirmed();
 }
 
 namespace {
@@ -135,6 +151,7 @@ void Gameplay::Start() {
     if (ChooseLevel()) LoadLevel(*currentLevel);
     isHardLevel = tables.IsHardLevel(playingLevel);
     if (isHardLevel) Engine::Log::Info("Level {} is a hard level", playingLevel);
+    OnOpeningOffers.Dispatch(*this);
     countRevival = 0;
     timePlayGame = Engine::Time::unscaledTime();
     FirebaseManager::Instance()->LogEventProperties_Level(playingLevel);
@@ -230,11 +247,15 @@ void Gameplay::CheckFail() {
     else
         return;
     if (exitArea->CanPlaceColor(nextColor)) return;
-    LoseSequence();
+    result = BoardResult::Lost;
+    inputBlocked = true;  // the input-blocking overlay of the lose sequence
+    StartCoroutine(LoseSequence());
 }
 
 void Gameplay::OnStickmanCleared() {
-    // Stored before the pause: a player who quits while the win shows still finds the next level.
+    // Stored before the pause, with what the level earned: a player who quits while the win shows still
+    // finds the next level and its reward.
+    OnLevelWon.Dispatch(playingLevel);
     SetLevelIndex(playingLevel);
     PlayEffect(winConfetti);
     StartCoroutine(WinSequence());
@@ -248,14 +269,4 @@ Engine::Task Gameplay::WinSequence() {
     Engine::Log::Info("Level {} won: the win dialog opens", playingLevel);
     FirebaseManager::Instance()->LogEvent_play_time(static_cast<long long>(Engine::Time::unscaledTime() - timePlayGame));
     OnShowWinPopup.Dispatch(playingLevel);
-}
-
-void Gameplay::LoseSequence() {
-    result = BoardResult::Lost;
-    inputBlocked = true;  // the input-blocking overlay of the lose sequence
-    Engine::Log::Info("Level {} lost: the lose sequence starts ({}% of the passengers left)", playingLevel,
-                      board ? board->GetPercent() : 100);
-    Corvan::Framework::AudioManager::Play("LoseGame");
-    FirebaseManager::Instance()->LogEvent_level_lose(board ? board->GetPercent() : 100);
-    OnLoseSequence.Dispatch(playingLevel);
 }

@@ -8,8 +8,10 @@
 
 #include <glm/vec2.hpp>
 
+#include "board/booster/Booster_Sort.h"
 #include "board/gameplay/GameState.h"
 #include "board/level/Level.h"
+#include "board/gameplay/LoseScreens.h"
 #include "board/level/LevelListSo.h"
 #include "framework/events/BaseEvent.h"
 #include "platform/scene/Behaviour.h"
@@ -33,6 +35,9 @@ public:
 
     // Hooks where the dialogs take over: the level number is the payload.
     static inline Corvan::Framework::BaseEvent<int> OnShowWinPopup;    // the win dialog opens now
+    // The last passenger sat down: the screens queue what the level earned, so that it is stored in the
+    // same save as the level advance that follows at once.
+    static inline Corvan::Framework::BaseEvent<int> OnLevelWon;
     static inline Corvan::Framework::BaseEvent<int> OnLoseSequence;    // the lose sequence starts now
     // A short notice for the HUD's toast: the localisation term of its text.
     static inline Corvan::Framework::BaseEvent<const char*> OnToast;
@@ -44,6 +49,12 @@ public:
     // The return to the main menu loads the menu through the app shell, which the board does not know:
     // the shell listens here. With no listener the next board opens instead.
     static inline Corvan::Framework::BaseEvent<> OnBackToMainMenu;
+    // The stage transition: the screens cover the screen with their curtain and call LoadBoardScene once
+    // it is covered. With no listener the board scene loads at once.
+    static inline Corvan::Framework::BaseEvent<> OnStageTransition;
+    // The board has laid its level out: the shell asks the offer sequencer whether an offer opens before
+    // play (when the board follows another), and shows the hard-level notice.
+    static inline Corvan::Framework::BaseEvent<Gameplay&> OnOpeningOffers;
 
     // Scene objects, set by the scene builder.
     ::ExitArea* exitArea = nullptr;
@@ -67,7 +78,8 @@ public:
     int countTimesUsed_Shuffle = 0;
     int countTimesUsed_Sort = 0;
     int countTimesUsed_VipParking = 0;
-    int countRevival = 0;
+    int countRevival = 0;  // revivals paid by video since the board scene was loaded
+    Booster_Sort booster_Sort;
     BoardResult result = BoardResult::Playing;
 
     static inline bool HaveLevelInScene = false;
@@ -82,8 +94,10 @@ public:
     // The developer overlay's previous level: the level before this board's (from the first level, the
     // last of the list) is stored, and that board is loaded.
     void OnPreLevelButton();
-    // The replay transition: pools reset, tweens stopped, the board scene loaded again.
+    // The replay transition (also to the next level): a stage transition whose fill step is LoadBoardScene.
     void ReplayTransition();
+    // The fill step: pools reset, tweens stopped, the board scene loaded again.
+    static void LoadBoardScene();
 
     // The HUD's entries, in the order the HUD takes them. The boosters, the shop, the settings and the
     // pack offers come with their own screens: until then each says what it will do.
@@ -92,8 +106,11 @@ public:
     void VIPParkingHelipcoter();
     void Shop();
     void Setting();
-    // The replay: the replay animation, then the replay transition (the confirmation comes with its screen).
+    // The replay: its confirmation; confirmed, the replay animation, then the replay transition.
     void Replay();
+    // Enters Booster_Sort and runs the Sort booster under the input-blocking overlay, back to Playing at
+    // its end. Until the booster's hat exists it runs the revive form of the reordering.
+    void SortAction();
     // Offers, each with its close action and whether it opened by itself (true) or by a tap (false).
     void OnVIPSlotPack(const std::function<void()>& onClose, bool isAuto);
     void OnStarterEnjoyPack(const std::function<void()>& onClose, bool isAuto);
@@ -136,8 +153,13 @@ private:
     void ReadTap();
     bool ChooseLevel();
     Engine::Task WinSequence();
-    // Where the lose sequence's dialogs take over: the hook and the blocking overlay.
-    void LoseSequence();
+    // Out-of-space notice, the two revival offers, the failed screen; each step waits on its dialog.
+    Engine::Task LoseSequence();
+    // A revival succeeded: the board is played on.
+    void Revive(RevivalAnswer answer);
+    // The level is lost for good: the failed screen with its try again, and the loss counted.
+    void ShowFailed();
+    Engine::Task RunSortBooster();
 
     bool inputBlocked = false;  // a dialog (or its overlay) covers the board
     static inline Engine::Handle<Gameplay> instance;

@@ -17,11 +17,14 @@ void RemoveBoardListeners() {
     Car::OnCarExitArea.RemoveAllListeners();
     Car::OnCarEnterArea.RemoveAllListeners();
     Gameplay::OnShowWinPopup.RemoveAllListeners();
+    Gameplay::OnLevelWon.RemoveAllListeners();
     Gameplay::OnLoseSequence.RemoveAllListeners();
     Gameplay::OnToast.RemoveAllListeners();
     Gameplay::OnShowHud.RemoveAllListeners();
     Gameplay::OnPlayReplayAnimation.RemoveAllListeners();
     Gameplay::OnBackToMainMenu.RemoveAllListeners();
+    Gameplay::OnStageTransition.RemoveAllListeners();
+    Gameplay::OnOpeningOffers.RemoveAllListeners();
     StickmanQueue::OnStickmanSpawnDone.RemoveAllListeners();
     NumberDisplayBoard::OnStickmanCleared.RemoveAllListeners();
     Corvan::Framework::Server::RemoveAllListeners();

@@ -5,9 +5,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "board/car/CarManager.h"
 #include "board/level/GameSetting.h"
+
+class LoseScreens;
 
 namespace Engine {
 class Scene;
@@ -25,6 +28,8 @@ struct BoardContext {
     // What the layers above add to every board scene once the board is built (its interface); none by
     // default, as in the level tools.
     std::function<void(Engine::Scene&)> buildInterface;
+    // The dialogs of losing and replaying, installed by the app; none in the tools.
+    std::shared_ptr<LoseScreens> loseScreens;
 
     // The context of `world`, made on first use with the shipped tuning and the built-in themes. Making
     // it also has the world clear the board's class-wide events when it is torn down.

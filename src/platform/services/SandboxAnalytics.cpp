@@ -1,5 +1,6 @@
 #include "platform/services/SandboxAnalytics.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/World.h"
 
 namespace Engine {
@@ -16,6 +17,8 @@ void SandboxAnalytics::CheckAvailability(std::function<void(bool, std::string)> 
 }
 
 void SandboxAnalytics::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
+    // Also in the diagnostic log, as the plain stand-in writes it, so a log shows the events in place.
+    Log::Info("Analytics event {}", DescribeEvent(name, parameters));
     log->Event(name, parameters);
 }
 

@@ -27,6 +27,13 @@ float Canvas::ScaleFactor() const {
                           matchWidthOrHeight);
 }
 
+const Canvas& Canvas::RootCanvas() const {
+    const Canvas* root = this;
+    for (const Node* n = node()->Parent(); n; n = n->Parent())
+        if (const Canvas* above = n->GetComponent<Canvas>()) root = above;
+    return *root;
+}
+
 UiRect Canvas::Rect() const { return Frame().rect; }
 
 bool Canvas::IsRootCanvas() const {

@@ -2,7 +2,9 @@
 // turns canvas units into screen pixels, matching the reference resolution's width, height or a log
 // blend of both (matchWidthOrHeight 0 = width, 1 = height), so a layout keeps its proportions on any
 // screen. Root canvases draw and take input in order of sortingOrder, then in the order they were
-// enabled; a canvas below another one is laid out as a plain rect of its parent's tree.
+// enabled; a canvas below another one is laid out as a plain rect of its parent's tree. A nested canvas
+// that overrides sorting is still laid out (and faded and clipped) by its parents, but draws and takes
+// input as a layer of its own at its sortingOrder, so it can show over its parents' later siblings.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +23,7 @@ public:
     glm::vec2 referenceResolution{1080.0f, 1920.0f};
     float matchWidthOrHeight = 0.5f;
     int sortingOrder = 0;
+    bool overrideSorting = false;  // nested only: a layer of its own at sortingOrder (a root always is one)
 
     // Canvas units to screen pixels for the current screen.
     float ScaleFactor() const;
@@ -28,6 +31,10 @@ public:
     UiRect Rect() const;
     // True when no canvas is above this one.
     bool IsRootCanvas() const;
+    // A root, or a nested canvas that overrides sorting: the walks start a layer here.
+    bool IsLayer() const { return overrideSorting || IsRootCanvas(); }
+    // The root canvas this one stands in (itself for a root).
+    const Canvas& RootCanvas() const;
     // The frame children of a root canvas are laid out in.
     const UiFrame& Frame() const;
 

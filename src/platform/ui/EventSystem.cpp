@@ -53,7 +53,9 @@ Node* HitIn(Node& node, const UiNodeStep& step, glm::vec2 point) {
         for (auto it = list.rbegin(); it != list.rend(); ++it) {
             Node& child = **it;
             if (!child.ActiveSelf()) continue;
-            if (Node* hit = HitIn(child, Enter(step.children, child), point)) return hit;
+            const UiNodeStep childStep = Enter(step.children, child);
+            if (DrawsApart(childStep)) continue;
+            if (Node* hit = HitIn(child, childStep, point)) return hit;
         }
     }
     const Graphic* graphic = step.parts.graphic;
@@ -86,8 +88,8 @@ Node* EventSystem::Raycast(glm::vec2 screenPoint) const {
     const auto canvases = CanvasRegistry::Of(world).InOrder();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         Node* root = (*it)->node();
-        if (!(*it)->IsRootCanvas() || !root->ActiveInHierarchy()) continue;
-        if (Node* hit = HitIn(*root, EnterRoot(**it), screenPoint)) return hit;
+        if (!(*it)->IsLayer() || !root->ActiveInHierarchy()) continue;
+        if (Node* hit = HitIn(*root, EnterLayer(**it), screenPoint)) return hit;
     }
     return nullptr;
 }

@@ -89,6 +89,7 @@ UiNodeParts UiNodeParts::Of(const Node& node) {
         if (!parts.graphic) parts.graphic = dynamic_cast<const Graphic*>(b);
         if (!parts.group) parts.group = dynamic_cast<const CanvasGroup*>(b);
         if (!parts.mask) parts.mask = dynamic_cast<const RectMask*>(b);
+        if (!parts.canvas) parts.canvas = dynamic_cast<const Canvas*>(b);
     }
     return parts;
 }

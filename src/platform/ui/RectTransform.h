@@ -27,6 +27,7 @@
 
 namespace Engine {
 
+class Canvas;
 class CanvasGroup;
 class Graphic;
 class RectMask;
@@ -37,6 +38,7 @@ struct UiNodeParts {
     const Graphic* graphic = nullptr;
     const CanvasGroup* group = nullptr;
     const RectMask* mask = nullptr;
+    const Canvas* canvas = nullptr;
 
     static UiNodeParts Of(const Node& node);  // by a look at every component
 };

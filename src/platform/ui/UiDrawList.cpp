@@ -15,8 +15,11 @@ namespace {
 void Visit(const Node& node, const UiNodeStep& step, const Canvas& canvas, std::vector<UiDrawItem>& items);
 
 void VisitChildren(const Node& node, const UiWalkState& state, const Canvas& canvas, std::vector<UiDrawItem>& items) {
-    for (const auto& child : node.Children())
-        if (child->ActiveSelf()) Visit(*child, Enter(state, *child), canvas, items);
+    for (const auto& child : node.Children()) {
+        if (!child->ActiveSelf()) continue;
+        const UiNodeStep step = Enter(state, *child);
+        if (!DrawsApart(step)) Visit(*child, step, canvas, items);
+    }
 }
 
 void Visit(const Node& node, const UiNodeStep& step, const Canvas& canvas, std::vector<UiDrawItem>& items) {
@@ -38,8 +41,8 @@ void Visit(const Node& node, const UiNodeStep& step, const Canvas& canvas, std::
 void UiDrawList::Build(World& world) {
     items.clear();
     for (const Canvas* canvas : CanvasRegistry::Of(world).InOrder())
-        if (canvas->IsRootCanvas() && canvas->node()->ActiveInHierarchy())
-            Visit(*canvas->node(), EnterRoot(*canvas), *canvas, items);
+        if (canvas->IsLayer() && canvas->node()->ActiveInHierarchy())
+            Visit(*canvas->node(), EnterLayer(*canvas), canvas->RootCanvas(), items);
 }
 
 }  // namespace Engine

@@ -24,7 +24,25 @@ UiNodeStep Step(const UiWalkState& parent, const Node& node, const UiFrame* root
     return step;
 }
 
+// What `node`'s children see, from the root canvas down.
+UiWalkState StateUnder(const Node& node) {
+    const Node* parent = node.Parent();
+    if (const Canvas* canvas = node.GetComponent<Canvas>(); !parent || (canvas && canvas->IsRootCanvas()))
+        return canvas ? EnterRoot(*canvas).children : UiWalkState{};
+    return Enter(StateUnder(*parent), node).children;
+}
+
 }  // namespace
+
+bool DrawsApart(const UiNodeStep& step) {
+    return step.parts.canvas && step.parts.canvas->overrideSorting && step.parts.canvas->Enabled();
+}
+
+UiNodeStep EnterLayer(const Canvas& canvas) {
+    const Node* parent = canvas.node()->Parent();
+    if (canvas.IsRootCanvas() || !parent) return EnterRoot(canvas);
+    return Enter(StateUnder(*parent), *canvas.node());
+}
 
 UiNodeStep Enter(const UiWalkState& parent, const Node& node) { return Step(parent, node, nullptr); }
 

@@ -33,5 +33,10 @@ struct UiNodeStep {
 UiNodeStep Enter(const UiWalkState& parent, const Node& node);
 // The step into a root canvas's node.
 UiNodeStep EnterRoot(const Canvas& canvas);
+// The step into a layer's node (IsLayer): a root's, or a nested canvas's with what its parents hand
+// down to it, as the walk of its root would have found it.
+UiNodeStep EnterLayer(const Canvas& canvas);
+// A nested canvas that is a layer of its own: the walk of the tree around it passes it by.
+bool DrawsApart(const UiNodeStep& step);
 
 }  // namespace Engine

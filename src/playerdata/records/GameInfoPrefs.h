@@ -1,7 +1,10 @@
 // Level progress and one-time flags.
 #pragma once
 
+#include <vector>
+
 #include "playerdata/economy/Enums.h"
+#include "playerdata/economy/WinReward.h"
 #include "playerdata/records/BasePrefs.h"
 
 class GameInfoPrefs : public BasePrefs {
@@ -11,6 +14,7 @@ public:
     bool firstTimeOpenComplete_Shuffle = false;  // the Shuffle introduction was completed
     bool firstTimeOpenComplete_Vip = false;      // the VIP parking introduction was completed
     bool acceptShowBanner = false;               // banner advertisements may show
+    std::vector<WinReward> lstWinReward;         // won and not paid yet, oldest first
 
     void OnLoad(const PrefsLoadContext&) override {}
 
@@ -27,6 +31,7 @@ public:
         v("firstTimeOpenComplete_Shuffle", self.firstTimeOpenComplete_Shuffle);
         v("firstTimeOpenComplete_Vip", self.firstTimeOpenComplete_Vip);
         v("acceptShowBanner", self.acceptShowBanner);
+        v("lstWinReward", self.lstWinReward);
     }
     bool operator==(const GameInfoPrefs&) const = default;
 };

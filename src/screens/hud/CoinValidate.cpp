@@ -6,6 +6,7 @@
 #include "framework/pool/PoolKeys.h"
 #include "platform/core/World.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "playerdata/data/DataManager.h"
 #include "playerdata/events/PlayerEvents.h"
@@ -20,6 +21,24 @@ int Balance() { return DataManager::Instance()->GameCurrencyPrefs().coin; }
 
 }  // namespace
 
+void CoinValidate::Awake() {
+    canvas = node()->GetComponent<Engine::Canvas>();
+    if (!canvas) canvas = node()->AddComponent<Engine::Canvas>();
+    canvas->sortingOrder = TopSortingOrder;
+}
+
+void CoinValidate::ShowInTop(bool value) {
+    if (!canvas || canvas->overrideSorting == value) return;
+    canvas->overrideSorting = value;
+    holding = value;
+    if (value)
+        count.Kill();
+    else
+        CountTo(Balance());
+}
+
+bool CoinValidate::IsShownInTop() const { return canvas && canvas->overrideSorting; }
+
 void CoinValidate::OnEnable() {
     currencyValue = Balance();
     Show(currencyValue);
@@ -32,11 +51,14 @@ void CoinValidate::Start() { CountTo(Balance()); }
 
 void CoinValidate::OnDisable() {
     Server::Get<::OnCoinChanged>().RemoveListener({this, &CoinValidate::OnCoinChanged});
-    count.Kill();
+    ShowInTop(false);
+    count.Kill();  // after the drop back, whose count would outlive the counter
     if (Manager::HasInstance()) Manager::Instance()->UnregisterCoinCollect(this);
 }
 
-void CoinValidate::OnCoinChanged(int balance) { CountTo(balance); }
+void CoinValidate::OnCoinChanged(int balance) {
+    if (!holding) CountTo(balance);
+}
 
 void CoinValidate::CountTo(int balance) {
     count.Kill();
@@ -54,6 +76,10 @@ void CoinValidate::Show(int value) {
 }
 
 void CoinValidate::OnScale(int) {
+    if (holding) {
+        holding = false;
+        CountTo(Balance());
+    }
     Corvan::Framework::PlayScreenSound(ArrivalSound);
     Engine::Tween::Kill(node());
     Engine::Tween::Sequence()

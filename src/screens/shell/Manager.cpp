@@ -1,6 +1,9 @@
 #include "screens/shell/Manager.h"
 
+#include "board/gameplay/Gameplay.h"
+#include "monetisation/RewardRouting.h"
 #include "monetisation/UserPackageManager.h"
+#include "passengers/queue/NumberDisplayBoard.h"
 #include "monetisation/ads/AdAnalytics.h"
 #include "monetisation/ads/MaxAdsManager.h"
 #include "platform/core/Log.h"
@@ -22,17 +25,53 @@ bool NoAdsOwned() { return DataManager::Instance()->GamePackagePrefs().noAdsPack
 void Manager::Awake() {
     SingletonDontDestroy<Manager>::Awake();
     if (!IsInstance()) return;
-    lstWinReward.clear();
     fromScene = SceneType::FirstScene;
 }
 
-void Manager::RegisterCoinCollect(CoinValidate* counter) { coinCollect = counter; }
+std::vector<WinReward>& Manager::lstWinReward() { return DataManager::Instance()->GameInfoPrefs().lstWinReward; }
 
-void Manager::UnregisterCoinCollect(CoinValidate* counter) {
-    if (coinCollect.Get() == counter) coinCollect = {};
+void Manager::AddWinReward(const WinReward& winReward) { lstWinReward().push_back(winReward); }
+
+void Manager::ClaimReward(const RewardInfo& reward, CoinInPoint point, glm::vec2 from, std::optional<glm::vec2> to) {
+    RewardRouting::ClaimReward(DataManager::Instance()->GameData(), reward, point, {from, to});
 }
 
-CoinValidate* Manager::CoinCollect() const { return coinCollect.Get(); }
+void Manager::ClaimReward(const DB_PopupConfig_Model& row, CoinInPoint point, glm::vec2 from, std::optional<glm::vec2> to) {
+    RewardRouting::ClaimReward(DataManager::Instance()->GameData(), row, point, {from, to});
+}
+
+int Manager::ClaimWinRewards(CurrencyType type, glm::vec2 from) {
+    std::vector<WinReward>& queue = lstWinReward();
+    int sum = 0;
+    for (std::size_t i = queue.size(); i-- > 0;) {
+        if (queue[i].rewardInfo.rewardType != type) continue;
+        sum += queue[i].rewardInfo.number;
+        queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    // One claim for the lot: one flight, credited in the frame the entries leave the stored queue.
+    if (sum > 0) ClaimReward(RewardInfo(type, sum), CoinInPoint::win, from, std::nullopt);
+    return sum;
+}
+
+int Manager::GetRoadPercent() {
+    const Gameplay* board = Gameplay::Instance();
+    return board && board->Board() ? 100 - board->Board()->GetPercent() : 0;
+}
+
+void Manager::RegisterCoinCollect(CoinValidate* counter) {
+    UnregisterCoinCollect(counter);
+    lstCoinCollect.emplace_back(counter);
+}
+
+void Manager::UnregisterCoinCollect(CoinValidate* counter) {
+    std::erase_if(lstCoinCollect, [counter](const Engine::Handle<CoinValidate>& h) { return !h.Get() || h.Get() == counter; });
+}
+
+CoinValidate* Manager::CoinCollect() const {
+    for (auto it = lstCoinCollect.rbegin(); it != lstCoinCollect.rend(); ++it)
+        if (CoinValidate* counter = it->Get()) return counter;
+    return nullptr;
+}
 
 void Manager::Start() {
     startTime = Engine::World::Current().time.time;

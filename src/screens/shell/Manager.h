@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,12 @@
 #include "platform/core/Object.h"
 #include "playerdata/economy/Enums.h"
 #include "screens/shell/SceneKeys.h"
-#include "screens/shell/WinReward.h"
+#include "playerdata/economy/WinReward.h"
+
+#include <glm/vec2.hpp>
 
 class CoinValidate;
+struct DB_PopupConfig_Model;
 
 class Manager : public Corvan::Framework::SingletonDontDestroy<Manager> {
 public:
@@ -23,7 +27,6 @@ public:
     double startTime = 0;  // game time at the manager's first frame
     std::string currentSceneName;
     SceneType fromScene = SceneType::FirstScene;
-    std::vector<WinReward> lstWinReward;
     Engine::CoroutineHandle corInternet;
 
     // Records where the change comes from and which scene is wanted, then loads "GameLoading" (which
@@ -47,7 +50,21 @@ public:
     void ShowInterstitialAd(InterPoint point, const std::string& unit, std::function<void()> onComplete);
     void ShowRewardedAd(RewardPoint point, int progressPercent, const std::string& unit, std::function<void()> onComplete);
 
-    // The coin counter that coin flights aim at: the one enabled last, until it is disabled.
+    // The win rewards not paid yet: the stored queue, saved with the level advance.
+    static std::vector<WinReward>& lstWinReward();
+    // Appends to the queue; it is stored at the end of the frame.
+    void AddWinReward(const WinReward& winReward);
+
+    // The reward routing with the flight's screen points: credited now, the flight only shows it.
+    void ClaimReward(const RewardInfo& reward, CoinInPoint point, glm::vec2 from, std::optional<glm::vec2> to);
+    void ClaimReward(const DB_PopupConfig_Model& row, CoinInPoint point, glm::vec2 from, std::optional<glm::vec2> to);
+    // Pays every queued win reward of `type` as one claim with a flight from `from`, removing the
+    // entries in the frame they are credited; the sum paid.
+    int ClaimWinRewards(CurrencyType type, glm::vec2 from);
+    // The cleared share of the board on screen (0 outside a board), sent with rewarded-ad requests.
+    static int GetRoadPercent();
+
+    // The coin counter that coin flights aim at: the one enabled last of those still enabled.
     void RegisterCoinCollect(CoinValidate* counter);
     void UnregisterCoinCollect(CoinValidate* counter);
     CoinValidate* CoinCollect() const;
@@ -57,6 +74,7 @@ protected:
     void Start() override;
 
 private:
-    Engine::Handle<CoinValidate> coinCollect;
+    // The enabled counters, latest last: hiding the top one hands the flights back to the one below.
+    std::vector<Engine::Handle<CoinValidate>> lstCoinCollect;
     Engine::Task CheckInternet(std::function<void()> onConnected);
 };

@@ -8,14 +8,29 @@
 #include "playerdata/data/DataManager.h"
 #include "playerdata/events/PlayerEvents.h"
 #include "screens/hud/CoinValidate.h"
+#include "framework/pool/PoolKeys.h"
+#include "platform/core/World.h"
+#include "platform/tween/Tween.h"
+#include "screens/flight/FlightPath.h"
 #include "screens/popup/PopupBinder.h"
+#include "screens/popup/PopupBlockOperation.h"
 #include "screens/shell/Manager.h"
 #include "screens/shell/PackButtons.h"
 
 namespace {
 
-// With an empty reward queue the page's arrival work ends this long after it opens.
+// With no queued coins the pumpkin step starts this long after the page opens.
 constexpr float EmptyCollectionSeconds = 0.25f;
+constexpr float CoinsAfter = 1.0f;        // the page settles before the coins fly
+constexpr float CoinsFor = 1.5f;          // the coins' flight, before the pumpkins
+constexpr float PumpkinShowFor = 1.0f;    // the big pumpkin, before it is paid
+constexpr float PumpkinSettleFor = 2.0f;  // after the payment, before the page is free
+
+bool Queued(CurrencyType type) {
+    for (const WinReward& reward : ::Manager::lstWinReward())
+        if (reward.rewardInfo.rewardType == type) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -41,6 +56,9 @@ void PopupMainMenu::Bind(Corvan::Framework::PopupBinder& binder) {
     binder.Bind("Packs/ButtonVIP", ButtonVIP);
     binder.Bind("ButtonBusPass", ButtonBusPass);
     binder.Bind("ButtonPlay", ButtonPlay);
+    binder.Bind("RewardStart", rewardStart);
+    binder.Bind("ButtonBusPass/Icon", pumpkinIcon);
+    binder.Bind("PumpkinCollect", pumpkinCollect);
     if (!binder.Ok()) return;
     objButtonStarterEnjoyPack = ButtonStarter->node();
     objButtonNoAdsPack = ButtonNoAds->node();
@@ -63,7 +81,43 @@ void PopupMainMenu::Init() {
     DataManager& data = *DataManager::Instance();
     txtLevel->SetText(Engine::Localize("Game/txt_level", data.GameInfoPrefs().LevelReal()));
     PackButtonsOfPage().RefreshAll();
-    DelayCallback(EmptyCollectionSeconds, [this] { RunAction(onCollectRewardComplete); });
+    StartCoroutine(CollectWinRewards());
+}
+
+Engine::Task PopupMainMenu::CollectWinRewards() {
+    using Corvan::Framework::PopupBlockOperation;
+    ::Manager& shell = *::Manager::Instance();
+    if (!Queued(CurrencyType::Coin)) {
+        co_await Engine::Seconds(EmptyCollectionSeconds);
+    } else {
+        PopupBlockOperation::Show(0);
+        co_await Engine::Seconds(CoinsAfter);
+        shell.ClaimWinRewards(CurrencyType::Coin, FlightPath::ScreenCentre(*rewardStart));
+        co_await Engine::Seconds(CoinsFor);
+        PopupBlockOperation::Dismiss();
+    }
+    if (Queued(CurrencyType::Pumpkin)) {
+        PopupBlockOperation::Show(0);
+        pumpkinCollect->SetActive(true);
+        pumpkinCollect->localScale = glm::vec3(0.0f);
+        Engine::Tween::Scale(pumpkinCollect, 1.0f, 0.45f).SetEase(Engine::Ease::OutBack);
+        co_await Engine::Seconds(PumpkinShowFor);
+        pumpkinCollect->SetActive(false);
+        // Paid in the frame the entries leave the stored queue.
+        shell.ClaimWinRewards(CurrencyType::Pumpkin, FlightPath::ScreenCentre(*pumpkinIcon));
+        if (Engine::Node* impact = Engine::World::Current().spawnPools.Exists(Corvan::Framework::PoolKeys::coin_impart)
+                                       ? Engine::World::Current().spawnPools.Spawn(Corvan::Framework::PoolKeys::coin_impart, pumpkinIcon)
+                                       : nullptr) {
+            impact->localScale = glm::vec3(1.0f);
+            impact->localPosition = glm::vec3(0.0f);
+        }
+        Engine::Tween::Sequence()
+            .Append(Engine::Tween::Scale(pumpkinIcon, 0.99f, 0.5f).SetEase(Engine::Ease::InOutSine))
+            .Append(Engine::Tween::Scale(pumpkinIcon, 1.0f, 0.2f));
+        co_await Engine::Seconds(PumpkinSettleFor);
+        PopupBlockOperation::Dismiss();
+    }
+    RunAction(onCollectRewardComplete);
 }
 
 void PopupMainMenu::AddListener() {

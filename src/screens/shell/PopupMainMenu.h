@@ -35,6 +35,9 @@ public:
     Engine::Button* ButtonStarter = nullptr;
     Engine::Button* ButtonNoAds = nullptr;
     Engine::Button* ButtonCoin = nullptr;
+    Engine::Node* rewardStart = nullptr;     // where the queued coins fly from
+    Engine::Node* pumpkinIcon = nullptr;     // the season pass button's pumpkin
+    Engine::Node* pumpkinCollect = nullptr;  // the big pumpkin shown as the queued pumpkins are paid
     Action onSetting, onVIP, onStarter, onNoAds, onBusPass, onCollectRewardComplete;
 
     void Init() override;
@@ -50,4 +53,7 @@ protected:
 
 private:
     void OnPackageChanged(PackageType pack);
+    // The win rewards queued since the page last showed: the coins fly in, then the pumpkins go to the
+    // season pass; then the page's arrival work ends.
+    Engine::Task CollectWinRewards();
 };

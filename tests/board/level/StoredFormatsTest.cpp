@@ -52,6 +52,17 @@ TEST(StoredFormats, AStoredAggregateReadsAndWritesBackAsBefore) {
     const GameDataReadResult read = ReadGameDataJson(stored);
     EXPECT_TRUE(read.problems.empty()) << read.problems.front();
     EXPECT_EQ(WriteGameDataJson(read.data), stored);
+    ASSERT_EQ(read.data.GameInfoPrefs.lstWinReward.size(), 2u);
+
+    // Stored before the queue was kept: it reads as an empty queue, the rest as before.
+    const std::string queue = R"(,"lstWinReward":[{"rewardType":0,"number":40,"coinInPoint":1},{"rewardType":6,"number":1,"coinInPoint":1}])";
+    std::string older = stored;
+    older.erase(older.find(queue), queue.size());
+    GameDataReadResult olderRead = ReadGameDataJson(older);
+    EXPECT_TRUE(olderRead.problems.empty());
+    EXPECT_TRUE(olderRead.data.GameInfoPrefs.lstWinReward.empty());
+    olderRead.data.GameInfoPrefs.lstWinReward = read.data.GameInfoPrefs.lstWinReward;
+    EXPECT_EQ(olderRead.data, read.data);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "../shell/ShellFixture.h"
 #include "platform/services/AdSandbox.h"
 
@@ -31,6 +33,9 @@ protected:
     // Steps until `seconds` of unscaled time have passed since the ad manager's start.
     void StepUntilSinceStart(double seconds);
     double SinceStart() const;
+    // Whether the sandbox analytics got the event `name` with these parameters (among others), after
+    // the frames its queue takes to send it.
+    bool AnalyticsSent(const std::string& name, const nlohmann::json& params = nlohmann::json::object());
 
 private:
     double startedAt = 0;

@@ -8,10 +8,13 @@
 #include "headless/ScriptReader.h"
 #include "headless/ScriptRun.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "playerdata/data/DataManager.h"
 #include "screens/hud/CoinValidate.h"
 #include "screens/hud/PopupGamePlay.h"
+#include "screens/popup/PopupBlockOperation.h"
 #include "screens/shell/Manager.h"
 #include "support/BoardHarness.h"
 #include "support/GameSounds.h"
@@ -72,7 +75,29 @@ TEST_F(CoinCounter, EachArrivingCoinPlaysThePulseAndTheImpact) {
     EXPECT_EQ(impact.localScale, glm::vec3(1.0f));
 }
 
-TEST_F(CoinCounter, AHiddenCounterIsNoLongerTheFlightTarget) {
+TEST_F(CoinCounter, ShownInTopItDrawsAndTakesTapsOverAPopupOpenedAfterTheHud) {
+    Corvan::Framework::PopupBlockOperation::Show(0);
+    Step();
+    const glm::vec2 centre = Counter().node()->GetComponent<Engine::RectTransform>()->ScreenBounds().Center();
+    const auto hitIsCounter = [&] {
+        for (const Engine::Node* n = Engine::EventSystem::Of(world).Raycast(centre); n; n = n->Parent())
+            if (n == Counter().node()) return true;
+        return false;
+    };
+    EXPECT_FALSE(hitIsCounter()) << "the overlay covers the HUD";
+    Counter().ShowInTop(true);
+    EXPECT_TRUE(hitIsCounter());
+    Counter().node()->SetActive(false);
+    Counter().node()->SetActive(true);
+    EXPECT_FALSE(hitIsCounter()) << "a counter hidden and shown again is back in its page's order";
+}
+
+TEST_F(CoinCounter, AHiddenCounterHandsTheFlightsBackToTheOneShownBeforeIt) {
+    Engine::Node* second = world.CreateNode("SecondCounter", Counter().node()->Parent());
+    auto* other = second->AddComponent<CoinValidate>();
+    EXPECT_EQ(Manager::Instance()->CoinCollect(), other) << "the one enabled last";
+    second->SetActive(false);
+    EXPECT_EQ(Manager::Instance()->CoinCollect(), &Counter());
     Counter().node()->SetActive(false);
     EXPECT_EQ(Manager::Instance()->CoinCollect(), nullptr);
 }

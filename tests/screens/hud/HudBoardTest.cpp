@@ -241,11 +241,16 @@ TEST_F(HudBoard, TheHardBadgeScalesAndFadesIn) {
     EXPECT_EQ(Hud().hardIcon->GetComponent<Engine::CanvasGroup>()->alpha, 1.0f);
 }
 
-// The replay waits for the shield to be opaque (half a second of real time), then loads the board again.
+// The confirmed replay waits for the shield to be opaque (half a second of real time), then loads the
+// board again.
 TEST_F(HudBoard, TheReplayFadesTheShieldInThenReloadsTheBoard) {
     BootOneBus();
     const Engine::Log::Capture log;
     TapUi("Safe/Top/ButtonReplay");
+    Step(30);  // the confirmation's show
+    const auto yes = screens.TapPoint("PopupReplay/Panel/ButtonYes");
+    ASSERT_TRUE(yes) << yes.error;
+    TapScreen(*yes);
     Engine::CanvasGroup* shield = UIReplay::Instance()->shieldCanvas;
     EXPECT_TRUE(shield->node()->ActiveInHierarchy());
     StepSeconds(UIReplay::FadeSeconds * 0.5f);

@@ -50,7 +50,7 @@ TEST_F(HudScript, EachOfTheNineActionsRunsItsBoardEntry) {
         {"Safe/Side/ButtonVIP", "VIP slot pack offer (click)"},
         {"Safe/Side/ButtonStarter", "Starter pack offer (click)"},
         {"Safe/Side/ButtonNoAds", "No-Ads pack offer (click)"},
-        {"Safe/Top/ButtonReplay", "Replay pressed"},
+        {"Safe/Top/ButtonReplay", "Replay confirmed"},
     };
     std::string script = "2 wait-popup PopupGamePlay\n";
     int frame = 5;
@@ -58,8 +58,10 @@ TEST_F(HudScript, EachOfTheNineActionsRunsItsBoardEntry) {
         script += std::to_string(frame) + " tap-ui PopupGamePlay/" + path + "\n";
         frame += 5;
     }
+    // The replay asks first.
+    script += std::to_string(frame) + " wait-popup PopupReplay\n30 tap-ui PopupReplay/Panel/ButtonYes\n";
     const Engine::Log::Capture log;
-    ASSERT_EQ(Play(script, 120), 0);
+    ASSERT_EQ(Play(script, 160), 0);
     size_t from = 0;
     for (const auto& [path, said] : presses) {
         const auto line = std::find_if(log.lines.begin() + static_cast<std::ptrdiff_t>(from), log.lines.end(),

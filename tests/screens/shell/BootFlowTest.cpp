@@ -2,6 +2,7 @@
 // wait for the ad service, a second scene load while one is held, and the win's return to the menu.
 #include <gtest/gtest.h>
 
+#include "app/GameScreens.h"
 #include "ShellFixture.h"
 #include "board/gameplay/Gameplay.h"
 #include "headless/AutoPlayer.h"
@@ -124,7 +125,8 @@ class WinHandOff : public BootFlow, public ::testing::WithParamInterface<WinCase
 
 TEST_P(WinHandOff, GoesOnToTheNextBoardOrTheMenu) {
     Start(1, GetParam().level);
-    AutoPlayer player;
+    const GameScreens screens(world);
+    AutoPlayer player(&screens);  // it presses the win dialog's Next or Continue as a player does
     ASSERT_GT(FramesUntilScene("GamePlay"), -1);
     const Engine::Handle<Gameplay> board(Gameplay::Instance());
     ASSERT_TRUE(StepUntil([&] {
@@ -133,6 +135,7 @@ TEST_P(WinHandOff, GoesOnToTheNextBoardOrTheMenu) {
     }));
     bool loadingSeen = false;
     ASSERT_TRUE(StepUntil([&] {
+        player.Frame(world);
         loadingSeen = loadingSeen || SceneName() == SceneKeys::GameLoading;
         return !board && SceneName() == GetParam().next;
     }));
