@@ -14,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "playerdata/data/DataManager.h"
+#include "support/RunFolder.h"
 #include "support/AnalyticsLines.h"
 #include "support/BoardHarness.h"
 
@@ -25,19 +26,8 @@ const std::map<std::string, std::vector<std::string>> Vocabulary = {
     {"level_lose", {"complete_rate"}},         {"load_time", {"load_time"}}, {"material_in", {"amount", "from_m"}},
 };
 
-class AnalyticsRun : public ::testing::Test {
+class AnalyticsRun : public RunFolder {
 protected:
-    std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) /
-                                (std::string("busyard-analytics-") +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    void SetUp() override {
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    std::filesystem::path Write(const std::string& name, const std::string& text) {
-        std::ofstream(dir / name) << text;
-        return dir / name;
-    }
     // Level 1 of `level`, its first bus tapped at frame 5, run for `frames` frames.
     HeadlessGameOptions TapTheBus(const Level& level, int frames) {
         LevelListSo list;

@@ -22,11 +22,9 @@ constexpr int Second = 60;
 class CampaignStart : public ::testing::Test {
 protected:
     void Start(const std::string& sandbox = "{}") {
-        GameStartOptions options;
+        GameStartOptions options = OneBusGame(data.Path());
         options.sandbox = data.Path() / "sandbox.json";
         std::ofstream(*options.sandbox) << sandbox;
-        options.dataDir = data.Path();
-        options.levelList = WriteOneBusList(data.Path() / "list.json");
         options.level = 1;
         std::string error;
         ASSERT_TRUE(StartGame(world, options, error)) << error;

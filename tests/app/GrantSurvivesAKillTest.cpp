@@ -28,12 +28,7 @@ std::vector<ScriptAction> GrantScript(const std::string& line) {
 
 class GrantSurvivesAKill : public ::testing::Test {
 protected:
-    GameStartOptions Options() const {
-        GameStartOptions options;
-        options.dataDir = data.Path();
-        options.levelList = WriteOneBusList(data.Path() / "list.json");
-        return options;
-    }
+    GameStartOptions Options() const { return OneBusGame(data.Path()); }
     ScratchDataDir data;
 };
 

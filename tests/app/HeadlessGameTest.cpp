@@ -24,6 +24,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Node.h"
 #include "playerdata/data/DataManager.h"
+#include "support/RunFolder.h"
 #include "support/BoardHarness.h"
 
 namespace {
@@ -132,20 +133,8 @@ TEST(BoardScript, KeepsEachWaitInPlaceAndSortsTheLinesBetweenWaits) {
     EXPECT_EQ((*script)[2].target, "PopupSetting");
 }
 
-class BoardHeadlessRun : public ::testing::Test {
+class BoardHeadlessRun : public RunFolder {
 protected:
-    // One folder per test: CTest runs the cases of this fixture in parallel processes.
-    std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) /
-                                (std::string("busyard-headless-") +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    void SetUp() override {
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    std::filesystem::path Write(const std::string& name, const std::string& text) {
-        std::ofstream(dir / name) << text;
-        return dir / name;
-    }
     // Scripts count their frames from the board: they open it directly.
     HeadlessGameOptions Options() {
         HeadlessGameOptions options;

@@ -11,6 +11,7 @@
 
 #include "app/HeadlessGame.h"
 #include "platform/core/World.h"
+#include "support/RunFolder.h"
 #include "support/BoardHarness.h"
 #include "tables/DataConnector.h"
 
@@ -22,19 +23,8 @@ int WinCoins() {
     return DataConnector::Instance()->GetDB_PopupConfig_Model(PopupConfigType::Win)->coin;
 }
 
-class WinFlow : public ::testing::Test {
+class WinFlow : public RunFolder {
 protected:
-    std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) /
-                                (std::string("busyard-winflow-") +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    void SetUp() override {
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    std::filesystem::path Write(const std::string& name, const std::string& text) {
-        std::ofstream(dir / name) << text;
-        return dir / name;
-    }
     // Level `level` of a one-bus list won by a tap of its bus, then `afterWin` (its frames count from the
     // frame the win dialog opened), run for `frames` frames.
     // With `untilPopup` the run stops the moment that popup opens. Each run is a new player.

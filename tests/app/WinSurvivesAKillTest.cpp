@@ -47,12 +47,7 @@ bool UnderTheCurtain() { return PopupNextStage::Instance() != nullptr; }
 
 class WinSurvivesAKill : public ::testing::TestWithParam<KillMoment> {
 protected:
-    GameStartOptions Options() const {
-        GameStartOptions options;
-        options.dataDir = data.Path();
-        options.levelList = WriteOneBusList(data.Path() / "list.json");
-        return options;
-    }
+    GameStartOptions Options() const { return OneBusGame(data.Path()); }
     ScratchDataDir data;
 };
 

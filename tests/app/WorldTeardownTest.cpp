@@ -30,11 +30,8 @@ protected:
     void SetUp() override {
         ScratchDataDir earlierData;
         Engine::World earlier;
-        GameStartOptions options;
-        options.dataDir = earlierData.Path();
-        options.levelList = WriteOneBusList(earlierData.Path() / "list.json");
         std::string error;
-        ASSERT_TRUE(StartGame(earlier, options, error)) << error;
+        ASSERT_TRUE(StartGame(earlier, OneBusGame(earlierData.Path()), error)) << error;
         Gameplay::OnToast.AddListener(&Ignore);
         earlier.Step(kDelta);
         earlier.Step(kDelta);
@@ -59,9 +56,7 @@ TEST_F(AfterAnEarlierGame, AWonBoardStaysUntilItsOwnNextAction) {
 // while the first lives, and a game after it takes the folder over.
 TEST(DataFolderOfAGame, IsHeldUntilItsWorldEnds) {
     ScratchDataDir data;
-    GameStartOptions options;
-    options.dataDir = data.Path();
-    options.levelList = WriteOneBusList(data.Path() / "list.json");
+    const GameStartOptions options = OneBusGame(data.Path());
     std::string error;
     {
         Engine::World first;

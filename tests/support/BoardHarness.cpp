@@ -49,6 +49,13 @@ std::filesystem::path WriteOneBusList(const std::filesystem::path& file) {
     return file;
 }
 
+GameStartOptions OneBusGame(const std::filesystem::path& dataDir) {
+    GameStartOptions options;
+    options.dataDir = dataDir;
+    options.levelList = WriteOneBusList(dataDir / "list.json");
+    return options;
+}
+
 void BoardHarness::WithHud() {
     BoardContext::Of(world).buildInterface = [](Engine::Scene& scene) { BuildSceneCanvas(scene); };
     HudHooks::Install();

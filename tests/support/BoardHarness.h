@@ -7,6 +7,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "app/GameStartup.h"
 #include "board/level/Level.h"
 #include "support/WorldFixture.h"
 
@@ -24,6 +25,8 @@ Level MakeLevel(std::vector<CarSaveData> entries, std::vector<int> passengers);
 // Writes a plain level list of one level to `file` (every level number plays it): a bus of colour 0
 // at the centre facing up and the four passengers it takes. Returns `file`.
 std::filesystem::path WriteOneBusList(const std::filesystem::path& file);
+// Start options of a game in `dataDir` whose level list is the one-bus level (written there).
+GameStartOptions OneBusGame(const std::filesystem::path& dataDir);
 
 // The level numbers of the shipped list, 1 first; none when the list does not load.
 std::vector<int> ShippedLevelNumbers();
