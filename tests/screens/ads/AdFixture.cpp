@@ -70,14 +70,3 @@ double AdFixture::SinceStart() const { return world.time.unscaledTime - startedA
 void AdFixture::StepUntilSinceStart(double seconds) {
     while (SinceStart() < seconds) Step();
 }
-
-bool AdFixture::AnalyticsSent(const std::string& name, const nlohmann::json& params) {
-    Step(10);  // the queue sends one event a frame
-    for (const nlohmann::json& event : AnalyticsEvents(dataDir.Path())) {
-        if (event["event"] != name) continue;
-        bool matches = true;
-        for (const auto& [key, value] : params.items()) matches = matches && event["params"].value(key, nlohmann::json()) == value;
-        if (matches) return true;
-    }
-    return false;
-}

@@ -33,9 +33,6 @@ protected:
     // Steps until `seconds` of unscaled time have passed since the ad manager's start.
     void StepUntilSinceStart(double seconds);
     double SinceStart() const;
-    // Whether the sandbox analytics got the event `name` with these parameters (among others), after
-    // the frames its queue takes to send it.
-    bool AnalyticsSent(const std::string& name, const nlohmann::json& params = nlohmann::json::object());
 
 private:
     double startedAt = 0;
